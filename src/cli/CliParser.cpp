@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "CliParser.h"
+
+#include "CliCommands.h"
+
+namespace {
+
+struct OptionSpec
+{
+    const char *name;
+    bool takesValue;
+    bool numeric;
+};
+
+// Every option any command knows; a command says which of them it takes.
+constexpr OptionSpec kOptions[] = {
+    {"data", true, false}, {"vocab", true, false}, {"min", true, true},
+    {"max", true, true},   {"words", true, false}, {"included", false, false},
+    {"skip", true, false}, {"yes", true, false},   {"no", true, false},
+    {"all", false, false}, {"help", false, false}, {"version", false, false},
+};
+
+const OptionSpec *findOption(const QString &name)
+{
+    for (const OptionSpec &spec : kOptions) {
+        if (name == QLatin1StringView(spec.name))
+            return &spec;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace CliParser {
+
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    if (i == text.size())
+        return std::nullopt;
+    qint64 value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return std::nullopt;
+        value = qMin<qint64>(value * 10 + (text[i].unicode() - u'0'), qint64(1) << 40);
+    }
+    return negative ? -value : value;
+}
+
+std::optional<CliInvocation> parse(const QStringList &arguments, QString &error)
+{
+    CliInvocation invocation;
+    QStringList positional;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &token = arguments[i];
+        if (optionsEnded || token == QStringLiteral("-") || !token.startsWith(u'-')) {
+            positional.append(token);
+            continue;
+        }
+        if (token == QStringLiteral("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!token.startsWith(QStringLiteral("--"))) {
+            error = QStringLiteral("unknown option %1").arg(token);
+            return std::nullopt;
+        }
+        const qsizetype equals = token.indexOf(u'=');
+        const QString name = token.mid(2, equals < 0 ? -1 : equals - 2);
+        const OptionSpec *spec = findOption(name);
+        if (!spec) {
+            error = QStringLiteral("unknown option --%1").arg(name);
+            return std::nullopt;
+        }
+        QString value;
+        if (spec->takesValue) {
+            if (equals >= 0) {
+                value = token.mid(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                error = QStringLiteral("option --%1 needs a value").arg(name);
+                return std::nullopt;
+            }
+            if (spec->numeric && !wholeNumber(value)) {
+                error =
+                    QStringLiteral("option --%1 needs a whole number, not \"%2\"").arg(name, value);
+                return std::nullopt;
+            }
+        } else if (equals >= 0) {
+            error = QStringLiteral("option --%1 takes no value").arg(name);
+            return std::nullopt;
+        }
+        invocation.options.insert(name, value);
+    }
+
+    invocation.help = invocation.options.contains(QStringLiteral("help"));
+    invocation.version = invocation.options.contains(QStringLiteral("version"));
+    if (invocation.help || invocation.version)
+        return invocation;
+
+    if (positional.isEmpty()) {
+        error = QStringLiteral("no command given (try --help)");
+        return std::nullopt;
+    }
+    const QString name = positional.takeFirst();
+    for (const CliCommand &command : commands()) {
+        if (command.name == name)
+            invocation.command = &command;
+    }
+    if (!invocation.command) {
+        error = QStringLiteral("unknown command %1").arg(name);
+        return std::nullopt;
+    }
+    const CliCommand &command = *invocation.command;
+    for (auto it = invocation.options.cbegin(); it != invocation.options.cend(); ++it) {
+        if (it.key() != QStringLiteral("data") && !command.options.contains(it.key())) {
+            error = QStringLiteral("%1 takes no option --%2").arg(command.name, it.key());
+            return std::nullopt;
+        }
+    }
+    const QString vocab = invocation.options.value(QStringLiteral("vocab"));
+    if (invocation.options.contains(QStringLiteral("vocab")) &&
+        vocab != QStringLiteral("ridotto") && vocab != QStringLiteral("completo")) {
+        error = QStringLiteral("--vocab takes ridotto or completo, not \"%1\"").arg(vocab);
+        return std::nullopt;
+    }
+    if (positional.size() < command.minArguments) {
+        error = QStringLiteral("missing argument: %1").arg(command.synopsis);
+        return std::nullopt;
+    }
+    if (command.maxArguments >= 0 && positional.size() > command.maxArguments) {
+        error = QStringLiteral("too many arguments: %1").arg(command.synopsis);
+        return std::nullopt;
+    }
+    invocation.arguments = positional;
+    return invocation;
+}
+
+QString usageText()
+{
+    QString text =
+        QStringLiteral("Usage: verbix-cli [--data DIR] COMMAND [OPTIONS] [ARGS]\n"
+                       "Runs the searches of VerBix without a window and prints the result list.\n"
+                       "The word files verbix2.voc, verbix2.ana and bisensi.txt are read from DIR\n"
+                       "(default: the current directory).\n\nCommands:\n");
+    for (const CliCommand &command : commands())
+        text += QStringLiteral("  ") + command.synopsis + u'\n';
+    text +=
+        QStringLiteral("\nCommon options:\n"
+                       "  --data DIR                 folder of the word files\n"
+                       "  --vocab ridotto|completo   word list of the searches that offer both\n"
+                       "  --help, --version\n");
+    return text;
+}
+
+} // namespace CliParser

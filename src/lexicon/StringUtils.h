@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+/*!
+    Plain string functions shared by the searches and the phrase tools.
+*/
+namespace StringUtils {
+
+/*!
+    True when word matches pattern. In the pattern "+" is one vowel (a e i o u),
+    "-" one consonant (the other 21 lower-case letters a to z), "." and "?" any
+    one character, "*" a group of zero or more characters, and any other
+    character itself. Both texts are compared as Windows-1252 bytes, so a
+    pattern character outside the code page becomes "?" and matches anything.
+    A pattern character equal to the word's character is always taken as that
+    character first, even when it is a symbol. When the word runs out, what is
+    left of the pattern must be empty or a single "*": a final run of two or
+    more "*" takes at least one character.
+
+    Each (word position, pattern position) pair is decided once, so a pattern
+    with many "*" costs at most length(word) x length(pattern) steps.
+*/
+bool MatchPattern(QStringView word, QStringView pattern);
+
+//! The text with the letters A to Z lowered; every other character, accented capitals
+//! included, stays as typed. This is how every search box is read.
+QString toLowerAscii(QStringView text);
+
+} // namespace StringUtils

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "VocabularySearch.h"
+
+#include "lexicon/PatternMatcher.h"
+#include "lexicon/StringUtils.h"
+#include "lexicon/WordList.h"
+
+namespace VocabularySearch {
+
+RangeEdits followPattern(QStringView pattern, RangeEdits edits)
+{
+    const auto groups = int(pattern.count(u'*'));
+    if (groups == 0) {
+        edits.enabled = false;
+        return edits;
+    }
+    edits.enabled = true;
+    const int others = int(pattern.size()) - groups;
+    edits.lowerBound = others == 0 ? 1 : others;
+    edits.min = edits.lowerBound;
+    if (edits.max < edits.lowerBound)
+        edits.max = edits.lowerBound;
+    if (edits.max > kMaxLength)
+        edits.max = kMaxLength;
+    return edits;
+}
+
+QString resultLine(QStringView word)
+{
+    return word.toString() + QStringLiteral(" (") + QString::number(word.size()) + u')';
+}
+
+RunResult run(const WordList &list, QStringView patternText, LengthRange range, ResultSink &sink)
+{
+    const PatternMatcher matcher(StringUtils::toLowerAscii(patternText));
+    RunResult result;
+    QString line;
+    const qsizetype count = list.count();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i % kPumpInterval == 0 && sink.pump()) {
+            result.end = RunEnd::Stopped;
+            return result;
+        }
+        const qsizetype length = list.lengthAt(i);
+        if (range.active && (length < range.min || length > range.max))
+            continue;
+        if (!matcher.matches(list.bytesAt(i)))
+            continue;
+        line.clear();
+        line.append(list.at(i));
+        line.append(QStringLiteral(" ("));
+        line.append(QString::number(length));
+        line.append(u')');
+        if (!sink.append(line)) {
+            result.end = RunEnd::Overflowed;
+            return result;
+        }
+        ++result.count;
+    }
+    return result;
+}
+
+QStringList symbolHelpLines()
+{
+    return {
+        QString(),
+        QStringLiteral(" Simboli per la ricerca:"),
+        QString(),
+        QStringLiteral(" +      vocale"),
+        QStringLiteral(" -      consonante"),
+        QStringLiteral(" .  ?   lettera generica"),
+        QStringLiteral(" *      gruppo di lettere"),
+    };
+}
+
+} // namespace VocabularySearch

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "QtDialogs.h"
+#include "TfMain.h"
+#include "UiTexts.h"
+#include "lexicon/Lexicon.h"
+#include "search/RunTexts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("verbix"));
+    QApplication::setApplicationVersion(QStringLiteral(VERBIX_VERSION));
+
+    QtDialogs dialogs;
+    Lexicon lexicon;
+    if (!lexicon.load(Lexicon::defaultFolders(QApplication::applicationDirPath()))) {
+        dialogs.message(RunTexts::loadError());
+        return 1;
+    }
+
+    TfMain window(lexicon, dialogs);
+    dialogs.setParent(&window);
+    window.show();
+    return app.exec();
+}

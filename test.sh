@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing, builds, and runs every test (GUI tests offscreen).
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/ensure-deps.sh
+verbix_ensure_deps
+verbix_build build
+cd build
+QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "search/LineList.h"
+#include "search/RunTexts.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestRunTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void summaries_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("words 0") << 0 << 0 << u"Nessuna parola trovata."_s;
+        QTest::newRow("words 1") << 0 << 1 << u"1 parola trovata."_s;
+        QTest::newRow("words 3") << 0 << 3 << u"3 parole trovate."_s;
+        QTest::newRow("anagrams 0") << 1 << 0 << u"Nessun anagramma trovato."_s;
+        QTest::newRow("anagrams 1") << 1 << 1 << u"1 anagramma trovato."_s;
+        QTest::newRow("anagrams 12") << 1 << 12 << u"12 anagrammi trovati."_s;
+        QTest::newRow("letters 2") << 2 << 2 << u"2 parole trovate."_s;
+        QTest::newRow("games 0") << 3 << 0 << u"Nessuna parola trovata."_s;
+        QTest::newRow("bisensi 1") << 4 << 1 << u"1 parola trovata."_s;
+    }
+    void summaries()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, count);
+        QFETCH(QString, summary);
+        QCOMPARE(RunTexts::summary(SearchKind(kind), count), summary);
+    }
+
+    void progressAndTotals()
+    {
+        QCOMPARE(RunTexts::progress(SearchKind::Vocabolario, 7), u"7 parole trovate."_s);
+        QCOMPARE(RunTexts::progress(SearchKind::Anagramma, 7), u"Anagrammi trovati: 7"_s);
+        QCOMPARE(RunTexts::progress(SearchKind::Lettere, 7), u"Parole trovate: 7"_s);
+        QCOMPARE(RunTexts::progress(SearchKind::Giochi, 0), u"Parole trovate: 0"_s);
+        QVERIFY(RunTexts::progress(SearchKind::Bisensi, 7).isNull());
+        QCOMPARE(RunTexts::total(42), u"Totale: 42"_s);
+        QCOMPARE(RunTexts::outOfResources(), u"La ricerca ha prodotto un numero troppo elevato\r"
+                                             "di termini e verrà automaticamente fermata."_s);
+    }
+
+    void noResultLinesReplaceAnEmptyRun()
+    {
+        LineList lines;
+        lines.append(u"--- 1 parola:");
+        lines.append(QString());
+        RunTexts::closeList(SearchKind::Anagramma, 0, lines);
+        QCOMPARE(lines.toStringList(), (QStringList{QString(), u" Nessun anagramma trovato."_s}));
+        RunTexts::closeList(SearchKind::Lettere, 0, lines);
+        QCOMPARE(lines.toStringList(), (QStringList{QString(), u" Nessuna parola trovata."_s}));
+
+        LineList found;
+        found.append(u"casa (4)");
+        RunTexts::closeList(SearchKind::Vocabolario, 1, found);
+        QCOMPARE(found.toStringList(), QStringList{u"casa (4)"_s});
+    }
+
+    void elapsedTimes_data()
+    {
+        QTest::addColumn<qint64>("milliseconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("2.345 s") << qint64(2345) << u"2:345"_s;
+        QTest::newRow("zero") << qint64(0) << u"0:000"_s;
+        QTest::newRow("59.999 s") << qint64(59999) << u"59:999"_s;
+        QTest::newRow("75.5 s") << qint64(75500) << u"1:15:500"_s;
+        QTest::newRow("61 min 2 s") << qint64((61 * 60 + 2) * 1000 + 7) << u"1:02:007"_s;
+        QTest::newRow("one hour") << qint64(3600 * 1000 + 5) << u"0:005"_s;
+    }
+    void elapsedTimes()
+    {
+        QFETCH(qint64, milliseconds);
+        QFETCH(QString, shown);
+        QCOMPARE(RunTexts::elapsed(milliseconds, u':'), shown);
+        QCOMPARE(RunTexts::timeLabel(milliseconds, u':'), u"Tempo: "_s + shown);
+    }
+
+    void timeSeparatorComesFromTheLocale()
+    {
+        QCOMPARE(RunTexts::timeSeparator(QLocale(QLocale::Italian, QLocale::Italy)), u':');
+        QCOMPARE(RunTexts::elapsed(75500, u'.'), u"1.15.500"_s);
+    }
+
+    void lineListKeepsLines()
+    {
+        LineList lines;
+        lines.append(u"uno");
+        lines.append(QString());
+        lines.append(u"tre");
+        QCOMPARE(lines.count(), 3);
+        lines.removeLast();
+        lines.append(u"quattro");
+        QCOMPARE(lines.toStringList(), (QStringList{u"uno"_s, QString(), u"quattro"_s}));
+        lines.clear();
+        QVERIFY(lines.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRunTexts)
+#include "tst_runtexts.moc"

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "lexicon/WordList.h"
+#include "search/LineListSink.h"
+#include "search/RunTexts.h"
+#include "search/VocabularySearch.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using VocabularySearch::LengthRange;
+using VocabularySearch::RangeEdits;
+
+namespace {
+
+WordList listOf(const QStringList &words)
+{
+    WordList list;
+    for (const QString &w : words)
+        list.append(w);
+    return list;
+}
+
+QStringList search(const WordList &list, const QString &pattern, LengthRange range = {})
+{
+    LineList lines;
+    LineListSink sink(lines);
+    const RunResult result = VocabularySearch::run(list, pattern, range, sink);
+    if (result.end != RunEnd::Completed || result.count != lines.count())
+        return {u"unexpected end"_s};
+    RunTexts::closeList(SearchKind::Vocabolario, result.count, lines);
+    return lines.toStringList();
+}
+
+} // namespace
+
+class TestVocabularySearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsMatchesInListOrder()
+    {
+        const WordList list = listOf({u"cosa"_s, u"casa"_s, u"càsa"_s, u"Casa"_s, u"cassa"_s,
+                                      u"casa"_s, QString(), u"casale"_s});
+        QCOMPARE(search(list, u"c+s+"_s),
+                 (QStringList{u"cosa (4)"_s, u"casa (4)"_s, u"casa (4)"_s}));
+        QCOMPARE(search(list, u"CASA"_s), (QStringList{u"casa (4)"_s, u"casa (4)"_s}));
+        QCOMPARE(search(list, u"CÀSA"_s), (QStringList{QString(), u" Nessuna parola trovata."_s}));
+        QCOMPARE(search(list, u"*"_s).size(), list.count());
+        QVERIFY(search(list, u"*"_s).contains(u" (0)"_s));
+    }
+
+    void lengthRange()
+    {
+        const WordList list =
+            listOf({u"a"_s, u"ab"_s, u"abc"_s, u"abcd"_s, u"abcde"_s, u"abcdef"_s});
+        QCOMPARE(search(list, u"*"_s, LengthRange{true, 4, 5}),
+                 (QStringList{u"abcd (4)"_s, u"abcde (5)"_s}));
+        QCOMPARE(search(list, u"a*"_s, LengthRange{true, 3, 2}),
+                 (QStringList{QString(), u" Nessuna parola trovata."_s}));
+        // Without a range only the pattern decides: no "*", only its own length.
+        QCOMPARE(search(list, u"a.c"_s, LengthRange{false, 5, 5}), QStringList{u"abc (3)"_s});
+    }
+
+    void stopKeepsWhatWasListed()
+    {
+        WordList list;
+        for (int i = 0; i < 25000; ++i)
+            list.append(i % 2 ? u"casa"_s : u"cosa"_s);
+        LineList lines;
+        LineListSink sink(lines);
+        int pumps = 0;
+        sink.setPump([&pumps] { return ++pumps == 3; }); // stop at the pump before index 20000
+        const RunResult result = VocabularySearch::run(list, u"c+sa"_s, {}, sink);
+        QCOMPARE(result.end, RunEnd::Stopped);
+        QCOMPARE(result.count, 20000);
+        QCOMPARE(lines.count(), 20000);
+
+        LineList all;
+        LineListSink counting(all);
+        VocabularySearch::run(list, u"c+sa"_s, {}, counting);
+        QCOMPARE(counting.pumpCount(), 3); // before indices 0, 10000 and 20000
+    }
+
+    void aFullListEndsTheRun()
+    {
+        const WordList list = listOf({u"casa"_s, u"cosa"_s, u"cassa"_s, u"casa"_s});
+        LineList lines;
+        LineListSink sink(lines, 2);
+        const RunResult result = VocabularySearch::run(list, u"c*"_s, {}, sink);
+        QCOMPARE(result.end, RunEnd::Overflowed);
+        QCOMPARE(result.count, 2);
+        QCOMPARE(lines.toStringList(), (QStringList{u"casa (4)"_s, u"cosa (4)"_s}));
+    }
+
+    void rangeFollowsThePattern_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("maxBefore");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("lowerBound");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::newRow("c*a") << u"c*a"_s << 26 << true << 2 << 2 << 26;
+        QTest::newRow("c*sa") << u"c*sa"_s << 26 << true << 3 << 3 << 26;
+        QTest::newRow("only stars") << u"***"_s << 26 << true << 1 << 1 << 26;
+        QTest::newRow("max raised") << u"casa*"_s << 2 << true << 4 << 4 << 4;
+        QTest::newRow("max kept") << u"c*"_s << 9 << true << 1 << 1 << 9;
+        QTest::newRow("no star") << u"casa"_s << 9 << false << 5 << 7 << 9;
+    }
+    void rangeFollowsThePattern()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, maxBefore);
+        QFETCH(bool, enabled);
+        QFETCH(int, lowerBound);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        // Before: an enabled range with bound 5, min 7 and the given max.
+        const RangeEdits after =
+            VocabularySearch::followPattern(pattern, RangeEdits{true, 5, 7, maxBefore});
+        QCOMPARE(after.enabled, enabled);
+        QCOMPARE(after.lowerBound, lowerBound);
+        QCOMPARE(after.min, min);
+        QCOMPARE(after.max, max);
+    }
+
+    void symbolHelp()
+    {
+        QCOMPARE(VocabularySearch::symbolHelpLines(),
+                 (QStringList{QString(), u" Simboli per la ricerca:"_s, QString(),
+                              u" +      vocale"_s, u" -      consonante"_s,
+                              u" .  ?   lettera generica"_s, u" *      gruppo di lettere"_s}));
+        QCOMPARE(VocabularySearch::resultLine(u"casa"), u"casa (4)"_s);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestVocabularySearch)
+#include "tst_vocabularysearch.moc"
