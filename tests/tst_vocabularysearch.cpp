@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
 #include "search/LineListSink.h"
 #include "search/RunTexts.h"
 #include "search/VocabularySearch.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +126,38 @@ private slots:
         QCOMPARE(after.lowerBound, lowerBound);
         QCOMPARE(after.min, min);
         QCOMPARE(after.max, max);
+    }
+
+    // The scan passes over words by their letters and matches prepared bytes; over any list it
+    // must list exactly the words the plain matcher accepts.
+    void scanAgreesWithTheMatcher()
+    {
+        QRandomGenerator random(77);
+        const QString alphabet = u"aceiostuàCÈ*+-'"_s;
+        auto randomText = [&](int maxLength) {
+            QString text;
+            for (int k = int(random.bounded(maxLength + 1)); k > 0; --k)
+                text += alphabet.at(random.bounded(alphabet.size()));
+            return text;
+        };
+        WordList list;
+        for (int i = 0; i < 3000; ++i)
+            list.append(randomText(8));
+        const QString patternAlphabet = u"acesoCÈ*+-?.*"_s;
+        for (int round = 0; round < 300; ++round) {
+            QString pattern;
+            for (int k = int(random.bounded(1, 7)); k > 0; --k)
+                pattern += patternAlphabet.at(random.bounded(patternAlphabet.size()));
+            QStringList expected;
+            const QString query = StringUtils::toLowerAscii(pattern);
+            for (qsizetype i = 0; i < list.count(); ++i) {
+                if (StringUtils::MatchPattern(list.at(i), query))
+                    expected.append(VocabularySearch::resultLine(list.at(i)));
+            }
+            if (expected.isEmpty())
+                expected = QStringList{QString(), u" Nessuna parola trovata."_s};
+            QCOMPARE(search(list, pattern), expected);
+        }
     }
 
     void symbolHelp()

@@ -4,8 +4,6 @@
 
 #include "CodePage.h"
 
-#include <cstring>
-
 const std::array<std::uint8_t, 256> PatternMatcher::kClasses = [] {
     std::array<std::uint8_t, 256> classes{};
     for (unsigned char c = 'a'; c <= 'z'; ++c)
@@ -17,83 +15,80 @@ const std::array<std::uint8_t, 256> PatternMatcher::kClasses = [] {
 
 PatternMatcher::PatternMatcher(QStringView pattern) : m_pattern(CodePage::encode(pattern))
 {
-    const qsizetype m = m_pattern.size();
-    m_accepts.resize(std::size_t(m));
-    for (qsizetype j = 0; j < m; ++j) {
-        const auto c = static_cast<unsigned char>(m_pattern[j]);
-        auto &accepts = m_accepts[std::size_t(j)];
-        accepts.fill(false);
-        accepts[c] = true; // a character equal to the pattern's is always taken
-        for (int d = 0; d < 256; ++d) {
-            if (c == '?' || c == '.' || (c == '+' && isVowel(d)) || (c == '-' && isConsonant(d)))
-                accepts[std::size_t(d)] = true;
-        }
-    }
-
-    // Split into the segments between runs of "*".
-    std::vector<Segment> segments;
-    Segment current;
-    int runLength = 0;
-    for (qsizetype j = 0; j < m; ++j) {
-        if (m_pattern[j] == '*') {
-            if (runLength == 0)
-                segments.push_back(current);
-            current = Segment{j + 1, 0};
-            ++runLength;
+    int run = 0;
+    for (const char ch : m_pattern) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '*') {
             m_hasGroup = true;
-        } else {
-            runLength = 0;
-            ++current.length;
+            ++run;
+            if (m_characters < 64)
+                m_loops |= std::uint64_t(1) << m_characters;
+            continue;
         }
+        run = 0;
+        if (c >= 'a' && c <= 'z')
+            m_requiredLetters |= std::uint32_t(1) << (c - 'a');
+        if (m_characters < 63) {
+            const std::uint64_t to = std::uint64_t(1) << (m_characters + 1);
+            for (int d = 0; d < 256; ++d) {
+                // A character equal to the pattern's is always taken, symbol or not.
+                if (d == c || c == '?' || c == '.' || (c == '+' && isVowel(d)) ||
+                    (c == '-' && isConsonant(d)))
+                    m_advance[std::size_t(d)] |= to;
+            }
+        }
+        ++m_characters;
     }
-    segments.push_back(current);
-    m_trailingRunNeedsOne = runLength >= 2;
-
-    m_head = segments.front();
-    m_tail = segments.back();
-    if (segments.size() > 2)
-        m_middle.assign(segments.begin() + 1, segments.end() - 1);
-    for (const Segment &s : segments)
-        m_minLength += s.length;
+    m_trailingRunNeedsOne = run >= 2;
+    m_general = m_characters >= 63;
+    m_head = int(m_pattern.indexOf('*'));
+    if (m_head < 0)
+        m_head = m_characters;
+    m_tail = int(m_pattern.size() - 1 - m_pattern.lastIndexOf('*'));
     if (!m_hasGroup)
-        m_tail = Segment{};
-    if (m_trailingRunNeedsOne)
-        ++m_minLength;
-}
-
-bool PatternMatcher::segmentAt(const Segment &segment, const char *text) const
-{
-    for (qsizetype k = 0; k < segment.length; ++k) {
-        if (!m_accepts[std::size_t(segment.begin + k)][static_cast<unsigned char>(text[k])])
-            return false;
-    }
-    return true;
+        m_tail = 0;
+    if (!m_general)
+        m_accept = std::uint64_t(1) << m_characters;
 }
 
 bool PatternMatcher::matches(QByteArrayView word) const
 {
     const qsizetype n = word.size();
-    const char *w = word.data();
-    if (!m_hasGroup)
-        return n == m_minLength && segmentAt(m_head, w);
-    if (n < m_minLength)
-        return false;
-    if (n > 0 && std::memchr(w, '*', std::size_t(n)))
+    if (m_general)
         return matchBytes(word, m_pattern);
-
-    if (!segmentAt(m_tail, w + n - m_tail.length) || !segmentAt(m_head, w))
+    if (m_hasGroup ? n < m_characters + (m_trailingRunNeedsOne ? 1 : 0) : n != m_characters)
         return false;
-    qsizetype pos = m_head.length;
-    const qsizetype limit = n - m_tail.length - (m_trailingRunNeedsOne ? 1 : 0);
-    for (const Segment &segment : m_middle) {
-        qsizetype start = pos;
-        while (start + segment.length <= limit && !segmentAt(segment, w + start))
-            ++start;
-        if (start + segment.length > limit)
+
+    const auto *w = reinterpret_cast<const unsigned char *>(word.data());
+    // Fixed places first: state j is reached from j - 1 only through pattern character j, and
+    // the characters before the first "*" and after the last take the first and last places
+    // of the word whatever "*" it holds.
+    for (int j = 0; j < m_head; ++j) {
+        if (!(m_advance[w[j]] & (std::uint64_t(1) << (j + 1))))
             return false;
-        pos = start + segment.length;
     }
-    return pos <= limit;
+    for (int t = 1; t <= m_tail; ++t) {
+        if (!(m_advance[w[n - t]] & (std::uint64_t(1) << (m_characters - t + 1))))
+            return false;
+    }
+
+    bool hasStar = false;
+
+    std::uint64_t states = 1;
+    std::uint64_t beforeLast = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = w[i];
+        hasStar |= b == '*';
+        beforeLast = states;
+        states = ((states << 1) & m_advance[b]) | (states & m_loops);
+    }
+    if (hasStar && m_hasGroup)
+        return matchBytes(word, m_pattern);
+    // A final run of two or more "*" must take a character: the whole pattern before it has
+    // to be matched with at least the last byte still to come.
+    if (m_trailingRunNeedsOne)
+        return n > 0 && (beforeLast & m_accept);
+    return states & m_accept;
 }
 
 bool PatternMatcher::matchBytes(QByteArrayView word, QByteArrayView pattern)

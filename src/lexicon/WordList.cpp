@@ -5,6 +5,16 @@
 #include "CodePage.h"
 #include "Collation.h"
 
+namespace {
+
+std::uint32_t letterBit(unsigned char byte)
+{
+    const unsigned offset = byte - unsigned('a');
+    return offset < 26 ? std::uint32_t(1) << offset : 0;
+}
+
+} // namespace
+
 WordList::WordList() : m_offsets{0} {}
 WordList::WordList(WordList &&) noexcept = default;
 WordList &WordList::operator=(WordList &&) noexcept = default;
@@ -13,11 +23,14 @@ WordList::~WordList() = default;
 void WordList::append(QStringView entry)
 {
     dropKeys();
+    std::uint32_t letters = 0;
     for (QChar c : entry) {
         m_text.push_back(c.unicode());
         m_bytes.push_back(static_cast<char>(CodePage::fromUnicode(c.unicode())));
+        letters |= letterBit(static_cast<unsigned char>(m_bytes.back()));
     }
     m_offsets.push_back(qsizetype(m_text.size()));
+    m_letters.push_back(letters);
 }
 
 void WordList::appendBytes(QByteArrayView entry)
@@ -26,10 +39,15 @@ void WordList::appendBytes(QByteArrayView entry)
     const std::size_t start = m_text.size();
     m_text.resize(start + std::size_t(entry.size()));
     char16_t *out = m_text.data() + start;
-    for (char b : entry)
-        *out++ = CodePage::toUnicode(static_cast<unsigned char>(b));
+    std::uint32_t letters = 0;
+    for (char b : entry) {
+        const auto byte = static_cast<unsigned char>(b);
+        *out++ = CodePage::toUnicode(byte);
+        letters |= letterBit(byte);
+    }
     m_bytes.insert(m_bytes.end(), entry.begin(), entry.end());
     m_offsets.push_back(qsizetype(m_text.size()));
+    m_letters.push_back(letters);
 }
 
 void WordList::clear()
@@ -38,11 +56,13 @@ void WordList::clear()
     m_text.clear();
     m_bytes.clear();
     m_offsets.assign(1, 0);
+    m_letters.clear();
 }
 
 void WordList::reserve(qsizetype entries, qsizetype characters)
 {
     m_offsets.reserve(m_offsets.size() + std::size_t(entries));
+    m_letters.reserve(m_letters.size() + std::size_t(entries));
     m_text.reserve(m_text.size() + std::size_t(characters));
     m_bytes.reserve(m_bytes.size() + std::size_t(characters));
 }
@@ -92,4 +112,11 @@ bool WordList::lookup(QStringView text) const
         }
     }
     return found;
+}
+
+std::size_t WordList::memoryBytes() const
+{
+    return m_text.capacity() * sizeof(char16_t) + m_bytes.capacity() +
+           m_offsets.capacity() * sizeof(qsizetype) + m_letters.capacity() * sizeof(std::uint32_t) +
+           m_keyStart.capacity() * sizeof(std::size_t) + m_keys.capacity();
 }

@@ -13,7 +13,8 @@
     duplicates stay and nothing is ever sorted. Entries are held compactly, all
     in one UTF-16 buffer, together with their Windows-1252 bytes, which the
     pattern matcher compares, so a list of several hundred thousand words costs
-    a few allocations rather than one per word.
+    a few allocations rather than one per word. The set of plain letters a to z
+    of each entry is kept too, for scans that can pass over most words at once.
 
     lookup() is a binary search over the list as stored under the Italian,
     case-insensitive collation. The sort keys it compares are made on demand,
@@ -47,6 +48,8 @@ public:
         const auto begin = m_offsets[std::size_t(index)];
         return QByteArrayView(m_bytes.data() + begin, m_offsets[std::size_t(index) + 1] - begin);
     }
+    //! The letters a to z the entry holds, as bits 0 to 25.
+    std::uint32_t lettersAt(qsizetype index) const { return m_letters[std::size_t(index)]; }
     qsizetype lengthAt(qsizetype index) const
     {
         return m_offsets[std::size_t(index) + 1] - m_offsets[std::size_t(index)];
@@ -61,6 +64,9 @@ public:
 
     bool lookup(QStringView text) const;
 
+    //! Bytes the list holds on the heap, sort keys included.
+    std::size_t memoryBytes() const;
+
 private:
     void dropKeys();
     const std::uint8_t *keyAt(qsizetype index) const;
@@ -68,6 +74,7 @@ private:
     std::vector<char16_t> m_text;
     std::vector<char> m_bytes;
     std::vector<qsizetype> m_offsets;
+    std::vector<std::uint32_t> m_letters;
 
     // Lazily made sort keys: start of each entry's key in m_keys, or kNoKey.
     static constexpr std::size_t kNoKey = ~std::size_t(0);

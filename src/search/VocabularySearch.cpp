@@ -34,6 +34,7 @@ QString resultLine(QStringView word)
 RunResult run(const WordList &list, QStringView patternText, LengthRange range, ResultSink &sink)
 {
     const PatternMatcher matcher(StringUtils::toLowerAscii(patternText));
+    const std::uint32_t required = matcher.requiredLetters();
     RunResult result;
     QString line;
     const qsizetype count = list.count();
@@ -45,7 +46,7 @@ RunResult run(const WordList &list, QStringView patternText, LengthRange range, 
         const qsizetype length = list.lengthAt(i);
         if (range.active && (length < range.min || length > range.max))
             continue;
-        if (!matcher.matches(list.bytesAt(i)))
+        if ((list.lettersAt(i) & required) != required || !matcher.matches(list.bytesAt(i)))
             continue;
         line.clear();
         line.append(list.at(i));
