@@ -335,7 +335,15 @@ def build_complete(ifd, morph, aspell, witalian, function_words, numbers):
         if not good_form(form):
             continue
         if all(t in IFD_PROPER for t in tags):
-            continue
+            # Some common nouns appear in the lexicon only as surnames
+            # (merlo, capra): take them when both spelling lists have the
+            # lower-case form, but never an infinitive with a pronoun.
+            if not (form in aspell and form in witalian):
+                continue
+            m = re.match(r"^(.*[aei]r)" + CLITICS + "+$", form)
+            if m and any(t == "V-F" for t, _ in ifd.get(m.group(1) + "e",
+                                                         ())):
+                continue                    # farci
         # The lexicon lists a few pronominal infinitives (accorgersi):
         # verb+pronoun forms are not vocabulary entries.
         if all(t == "V-F" for t in tags) and form.endswith("rsi"):
@@ -380,6 +388,173 @@ def build_reduced(voc, thesaurus, nouns, adjectives, freq_lists):
     return red & voc
 
 
+# ------------------------------------------------------- double meanings
+
+TYPE_ORDER = "svgbx*l"
+SYLLABLE_RE = re.compile(r"\(\(([^()]*)\) ([01])\)")
+
+
+def ifd_class(tag):
+    """Type letter of a tag of the pronunciation lexicon (None: a name)."""
+    if tag in IFD_PROPER:
+        return None
+    if tag[0] == "S":
+        return "s"
+    if tag[0] == "A":
+        return "g"
+    if tag[0] == "V":
+        return "v"
+    return "b"              # adverbs, conjunctions, prepositions, pronouns...
+
+
+def thesaurus_class(pos):
+    pos = pos.lower()
+    if pos.startswith("(s."):
+        return "s"
+    if pos.startswith("(v."):
+        return "v"
+    if pos.startswith("(agg."):
+        return "g"
+    return "b"
+
+
+def word_classes(form, lemmas, ifd):
+    """type letter -> lemmas under which the form has that type."""
+    classes = collections.defaultdict(set)
+    for c, lemma in lemmas.get(form, ()):
+        classes[c].add(lemma)
+    for tag, _ in ifd.get(form, ()):
+        c = ifd_class(tag)
+        if c in ("s", "g", "b"):
+            classes[c].add(form)
+        elif c == "v":
+            classes[c]          # a verb form: its lemma comes from Morph-it
+    return classes
+
+
+def synonym_stems(heads, cls, thesaurus):
+    """Five-letter stems of the synonyms of the meanings of class cls of the
+    given headwords, and of the headwords themselves.  Two classes whose
+    stems meet are taken as one word in two guises (conferma/confermare,
+    arrivo/arrivare)."""
+    out = set()
+    for h in heads:
+        for pos, syns in thesaurus.get(h, ()):
+            if thesaurus_class(pos) != cls:
+                continue
+            out.add(h[:5])
+            for syn in syns:
+                for token in syn.split():
+                    if len(token) >= 4:
+                        out.add(token[:5])
+    return out
+
+
+def stress_positions(entries):
+    """Positions of the stressed syllable, counted from the end of the word,
+    over the non-name readings of the pronunciation lexicon."""
+    out = set()
+    for tag, syllables in entries:
+        if tag in IFD_PROPER:
+            continue
+        syl = SYLLABLE_RE.findall(syllables)
+        for i, (_, stressed) in enumerate(syl):
+            if stressed == "1":
+                out.add(len(syl) - i)
+                break
+    return out
+
+
+def place_names(comuni):
+    names = set()
+    for c in comuni:
+        for name in (c["nome"], c["provincia"]["nome"], c["regione"]["nome"]):
+            names.add(name.lower())
+    return names
+
+
+def build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni):
+    """The double-meaning words: form -> set of type letters.
+
+    Only forms of the reduced vocabulary (the common words) are considered
+    by the automatic rules:
+    - s/v/g/b: the form has two types whose thesaurus meanings share no
+      synonym stem; present participles are left out (a regular
+      derivation); the reviewed exclusion list removes what is still one
+      word in two guises;
+    - '*': the pronunciation lexicon stresses the form on two different
+      syllables (vowel quality alone does not count), less the exclusions;
+    - 'x': every common form of a reviewed double-meaning verb;
+    - 'l': the form is also the name of a municipality, province or region.
+    The reviewed additions bring in the double meanings of one type (two
+    nouns of one spelling) with hand-checked type letters."""
+    lemmas = collections.defaultdict(set)
+    for form, c, lemma in morph:
+        lemmas[form].add((c, lemma))
+    present_participles = set()
+    for lemma in verbs:
+        forms = []
+        walk(verbs[lemma].get("part", {}).get("pres", {}), (), forms)
+        present_participles.update(f for _, f in forms)
+    for form, entries in ifd.items():
+        if any(t.startswith("V-") and t.endswith("_PP") for t, _ in entries):
+            present_participles.add(form)
+
+    excluded = set(w for line in read_curated("bisensi_exclude.txt")
+                   for w in line.split())
+    out = collections.defaultdict(set)
+
+    def classes_of(form):
+        return set(word_classes(form, lemmas, ifd))
+
+    for form in sorted(red):
+        if form in excluded:
+            continue
+        classes = word_classes(form, lemmas, ifd)
+        if len(classes) >= 2 and form not in present_participles:
+            stems = {}
+            for c, heads in classes.items():
+                stems[c] = synonym_stems(heads | {form} if c != "v" else heads,
+                                         c, thesaurus)
+            kinds = sorted(classes)
+            if any(stems[a] and stems[b] and not (stems[a] & stems[b])
+                   for i, a in enumerate(kinds) for b in kinds[i + 1:]):
+                out[form] |= set(kinds)
+        if len(stress_positions(ifd.get(form, ()))) >= 2:
+            out[form] |= classes_of(form) | {"*"}
+
+    x_verbs = [line.split()[0] for line in read_curated("verbs_x.txt")]
+    for verb in x_verbs:
+        forms = set(f for f, c, lemma in morph if c == "v" and lemma == verb)
+        if verb not in voc or not forms:
+            die("double-meaning verb %r not in the vocabulary" % verb)
+        for f in sorted(forms):
+            if f in red or f == verb:
+                out[f] |= classes_of(f) | {"v", "x"}
+
+    for line in read_curated("bisensi_add.txt"):
+        word, letters = line.split(",")
+        word, letters = word.strip(), letters.strip()
+        if word not in voc or not set(letters) <= set(TYPE_ORDER):
+            die("bad reviewed addition %r" % line)
+        out[word] |= set(letters)
+
+    places = place_names(comuni)
+    for form in sorted(red):
+        if form in places:
+            out[form] |= classes_of(form) | {"l"}
+
+    return out
+
+
+def bisensi_lines(bis, coll):
+    lines = []
+    for word in collate_sorted(bis, coll):
+        letters = "".join(c for c in TYPE_ORDER if c in bis[word])
+        lines.append(word + "," + letters)
+    return lines
+
+
 # -------------------------------------------------------------------- main
 
 def main():
@@ -416,6 +591,12 @@ def main():
     red = build_reduced(voc, thesaurus, nouns, adjectives, freq)
     write_lines(os.path.join(args.out, "verbix2.ana"), collate_sorted(red, coll))
     print("verbix2.ana: %d forms" % len(red))
+
+    comuni = read_json(args.npm, "comuni")
+    bis = build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni)
+    lines = bisensi_lines(bis, coll)
+    write_lines(os.path.join(args.out, "bisensi.txt"), lines)
+    print("bisensi.txt: %d lines" % len(lines))
 
 
 if __name__ == "__main__":
