@@ -473,7 +473,7 @@ def place_names(comuni):
     return names
 
 
-def build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni):
+def build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni, spoken):
     """The double-meaning words: form -> set of type letters.
 
     Only forms of the reduced vocabulary (the common words) are considered
@@ -539,9 +539,14 @@ def build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni):
             die("bad reviewed addition %r" % line)
         out[word] |= set(letters)
 
+    # A place name counts as a second meaning only of a word that lives
+    # apart from it: a Morph-it form, a thesaurus headword or a word of the
+    # conversational frequency list (the encyclopaedic one is full of the
+    # places themselves: 'teti', 'front').
     places = place_names(comuni)
+    common_words = set(lemmas) | set(thesaurus) | set(spoken)
     for form in sorted(red):
-        if form in places:
+        if form in places and form in common_words:
             out[form] |= classes_of(form) | {"l"}
 
     return out
@@ -593,7 +598,8 @@ def main():
     print("verbix2.ana: %d forms" % len(red))
 
     comuni = read_json(args.npm, "comuni")
-    bis = build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni)
+    bis = build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni,
+                        freq[0])
     lines = bisensi_lines(bis, coll)
     write_lines(os.path.join(args.out, "bisensi.txt"), lines)
     print("bisensi.txt: %d lines" % len(lines))
