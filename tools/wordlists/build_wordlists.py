@@ -130,6 +130,37 @@ def write_lines(path, lines):
         f.write(bytes(data))
 
 
+def verify_file(path, coll, sorted_required, bisensi=False):
+    """Read a written word file back and check the format the program
+    relies on: Windows-1252, CR LF after every line, no BOM, no empty line,
+    no duplicate, lower case, and for the vocabularies strictly ascending
+    under the lookup collation."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data.startswith(b"\xef\xbb\xbf") or not data.endswith(b"\r\n"):
+        die("%s: BOM or missing final CR LF" % path)
+    text = data.decode("cp1252")
+    lines = text.split("\r\n")[:-1]
+    if any(not l or "\r" in l or "\n" in l or "\x1a" in l for l in lines):
+        die("%s: empty line or stray line break" % path)
+    if len(set(lines)) != len(lines):
+        die("%s: duplicate entries" % path)
+    words = [l.split(",", 1)[0] for l in lines] if bisensi else lines
+    for w, l in zip(words, lines):
+        if not good_form(w):
+            die("%s: bad entry %r" % (path, l))
+        if bisensi:
+            letters = l.split(",", 1)[1]
+            if not letters or not set(letters) <= set(TYPE_ORDER):
+                die("%s: bad type letters %r" % (path, l))
+    if sorted_required:
+        keys = [coll.getSortKey(w) for w in words]
+        for i in range(1, len(keys)):
+            if not keys[i - 1] < keys[i]:
+                die("%s: not ascending at %r" % (path, words[i]))
+    return len(lines)
+
+
 # ------------------------------------------------------------------ sources
 
 def read_ifd():
@@ -361,7 +392,7 @@ def build_complete(ifd, morph, aspell, witalian, function_words, numbers):
         if not good_form(w):
             die("bad function word %r" % w)
         voc.add(w)
-    voc |= numbers
+    voc |= set(n for n in numbers if good_form(n))
     return voc, proposed_ifd, proposed_morph
 
 
@@ -603,6 +634,14 @@ def main():
     lines = bisensi_lines(bis, coll)
     write_lines(os.path.join(args.out, "bisensi.txt"), lines)
     print("bisensi.txt: %d lines" % len(lines))
+
+    for name, ordered, bis_file in (("verbix2.voc", True, False),
+                                    ("verbix2.ana", True, False),
+                                    ("bisensi.txt", True, True)):
+        verify_file(os.path.join(args.out, name), coll, ordered, bis_file)
+    if not red <= voc:
+        die("the reduced vocabulary is not part of the complete one")
+    print("format and order verified")
 
 
 if __name__ == "__main__":
