@@ -38,7 +38,7 @@ QByteArray vocabulary(int minimum, QString *origin)
     }
     QByteArray bytes;
     int count = 0;
-    while (count < minimum) {
+    while (count < qMax(minimum, 340000)) {
         for (const QString &word : words) {
             bytes += CodePage::encode(word) + "\r\n";
             ++count;

@@ -13,7 +13,8 @@
 */
 namespace BenchWords {
 
-//! Windows-1252 bytes, CR LF after each line, of at least minimum entries.
+//! Windows-1252 bytes, CR LF after each line: the shipped list when it holds at least minimum
+//! entries, else the Debian list repeated to at least 340,000.
 QByteArray vocabulary(int minimum, QString *origin = nullptr);
 
 //! Writes bytes to a file in a temporary folder and returns its path.

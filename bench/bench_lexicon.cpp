@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kVocabularySize = 340000;
+constexpr int kVocabularySize = 300000;
 
 struct Fixture
 {
