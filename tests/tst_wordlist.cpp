@@ -131,6 +131,10 @@ private slots:
         QCOMPARE(Lexicon::locate(u"verbix2.ana"_s, folders), first.filePath(u"verbix2.ana"_s));
         QCOMPARE(Lexicon::locate(u"bisensi.txt"_s, folders), first.filePath(u"bisensi.txt"_s));
         QCOMPARE(Lexicon::defaultFolders(QString()).constFirst(), QDir::currentPath());
+        // An installed program finds its data folder beside its bin folder.
+        const QStringList installed = Lexicon::defaultFolders(u"/opt/verbix/bin"_s);
+        QCOMPARE(installed.at(0), QDir::currentPath());
+        QCOMPARE(QDir::cleanPath(installed.at(1)), u"/opt/verbix/share/verbix"_s);
     }
 
     void lookup()
