@@ -23,6 +23,16 @@ const WordList &CliContext::vocabulary(Lexicon::Vocabulary pageDefault) const
                                     : Lexicon::Vocabulary::Complete);
 }
 
+QByteArray CliContext::readInput() const
+{
+    QByteArray data;
+    char buffer[1 << 16];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, m_input)) > 0)
+        data.append(buffer, qsizetype(read));
+    return data;
+}
+
 int CliContext::fail(const QString &message, int status)
 {
     m_errors.append(message);

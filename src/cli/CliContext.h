@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
 
 /*!
@@ -53,6 +54,14 @@ public:
 
     LineList &output() { return m_output; }
     const LineList &output() const { return m_output; }
+
+    //! Text that goes to stdout as it is, in place of the lines (a command that prints no list).
+    void setRawOutput(const QString &text) { m_rawOutput = text; }
+    const std::optional<QString> &rawOutput() const { return m_rawOutput; }
+
+    //! All of stdin, for the commands that read it.
+    QByteArray readInput() const;
+    void setInput(std::FILE *input) { m_input = input; }
     const QStringList &errors() const { return m_errors; }
 
 private:
@@ -60,5 +69,7 @@ private:
     QHash<QString, QString> m_options;
     const Lexicon &m_lexicon;
     LineList m_output;
+    std::optional<QString> m_rawOutput;
     QStringList m_errors;
+    std::FILE *m_input = stdin;
 };
