@@ -4,6 +4,8 @@
 
 #include "lexicon/WordList.h"
 
+#include <utility>
+
 namespace {
 
 // Writes the lines of one analysis and keeps its count; once the sink refuses a line every
