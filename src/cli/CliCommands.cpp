@@ -63,12 +63,12 @@ const QList<CliCommand> &commands()
          &CliCommands::cernita},
         {QStringLiteral("cfa"), QStringLiteral("cfa PHRASE1 PHRASE2"), {}, 2, 2, &CliCommands::cfa},
         {QStringLiteral("afa"),
-         QStringLiteral("afa BASE [CANDIDATE ...]"),
+         QStringLiteral("afa BASE [CANDIDATE ...]   (no candidate: one a line from stdin)"),
          {},
          1,
          -1,
          &CliCommands::afa},
-        {QStringLiteral("mirror"), QStringLiteral("mirror"), {}, 0, 0, &CliCommands::mirror},
+        {QStringLiteral("mirror"), QStringLiteral("mirror < TEXT"), {}, 0, 0, &CliCommands::mirror},
     };
     return table;
 }
