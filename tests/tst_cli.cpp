@@ -247,6 +247,11 @@ private slots:
         QTest::newRow("mirror: UTF-8 and an invalid byte")
             << QStringList{u"mirror"_s} << QByteArray("\xc3\xa8\xff")
             << QByteArray("\xc3\xa8\xef\xbf\xbd\xef\xbf\xbd\xc3\xa8");
+        QTest::newRow("mirror: a byte-order mark is a character") << QStringList{u"mirror"_s}
+                                                                  << QByteArray("\xef\xbb\xbf"
+                                                                                "a")
+                                                                  << QByteArray("\xef\xbb\xbf"
+                                                                                "aa\xef\xbb\xbf");
         QTest::newRow("mirror: nothing")
             << QStringList{u"mirror"_s} << QByteArray() << QByteArray();
     }

@@ -51,6 +51,10 @@ private slots:
 
     void invalidBytesBecomeReplacementCharacters()
     {
+        // Nothing is taken away either: a byte-order mark stays, a cut sequence at the end counts.
+        QCOMPARE(Mirror::loadText("\xef\xbb\xbf"
+                                  "a\xe2\x82"),
+                 u"\uFEFFa\uFFFD\uFFFD"_s);
         QCOMPARE(Mirror::loadText("a\xff"
                                   "b\xe2\x82"
                                   "c\xc3\xa8"),

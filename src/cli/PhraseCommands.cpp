@@ -4,6 +4,7 @@
 #include "CliCommands.h"
 
 #include "CliContext.h"
+#include "lexicon/StringUtils.h"
 #include "tools/AnagramAnalysis.h"
 #include "tools/Mirror.h"
 #include "tools/PhraseChecks.h"
@@ -29,7 +30,7 @@ std::optional<QStringList> phrases(CliContext &context)
 // final line break.
 QStringList inputLines(const QByteArray &input)
 {
-    QString text = QString::fromUtf8(input);
+    QString text = StringUtils::decodeUtf8(input);
     if (text.endsWith(u'\n'))
         text.chop(1);
     if (text.isEmpty() && input.isEmpty())

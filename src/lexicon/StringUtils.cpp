@@ -6,6 +6,7 @@
 #include "PatternMatcher.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 namespace StringUtils {
 
@@ -22,6 +23,14 @@ QString toLowerAscii(QStringView text)
             c = QChar(c.unicode() + (u'a' - u'A'));
     }
     return lowered;
+}
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    // Stateless, so that a sequence cut short at the very end still gives its U+FFFD.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
 }
 
 QString FoldAccents(QStringView text)

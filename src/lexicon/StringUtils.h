@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -29,6 +30,10 @@ bool MatchPattern(QStringView word, QStringView pattern);
 //! The text with the letters A to Z lowered; every other character, accented capitals
 //! included, stays as typed. This is how every search box is read.
 QString toLowerAscii(QStringView text);
+
+//! UTF-8 decoded character for character: a leading byte-order mark is kept as the character
+//! it is, and every byte that is not part of a valid sequence becomes U+FFFD.
+QString decodeUtf8(QByteArrayView bytes);
 
 /*!
     The accented vowels folded to their plain vowels: À to A, È and É to E, Ì to

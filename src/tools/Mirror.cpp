@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "Mirror.h"
 
+#include "lexicon/StringUtils.h"
+
 #include <algorithm>
 
 namespace Mirror {
@@ -35,7 +37,7 @@ QString withCrLf(QStringView text)
 
 QString loadText(QByteArrayView bytes)
 {
-    return withCrLf(QString::fromUtf8(bytes));
+    return withCrLf(StringUtils::decodeUtf8(bytes));
 }
 
 } // namespace Mirror

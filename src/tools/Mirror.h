@@ -19,8 +19,8 @@ QString mirrored(QStringView text);
 //! text with every line break (CR, LF or CR LF) written as CR LF.
 QString withCrLf(QStringView text);
 
-//! The text of a file as loaded into the left memo: UTF-8, an invalid byte becoming U+FFFD,
-//! line breaks as CR LF.
+//! The text of a file as loaded into the left memo: UTF-8 (StringUtils::decodeUtf8), line
+//! breaks as CR LF.
 QString loadText(QByteArrayView bytes);
 
 } // namespace Mirror
