@@ -5,6 +5,7 @@
 #include "CliParser.h"
 
 #include <algorithm>
+#include <cstdio>
 
 int CliContext::clampedNumber(const QString &option, int fallback, int low, int high) const
 {
@@ -23,12 +24,12 @@ const WordList &CliContext::vocabulary(Lexicon::Vocabulary pageDefault) const
                                     : Lexicon::Vocabulary::Complete);
 }
 
-QByteArray CliContext::readInput() const
+QByteArray CliContext::readInput()
 {
     QByteArray data;
     char buffer[1 << 16];
     std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, m_input)) > 0)
+    while ((read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
         data.append(buffer, qsizetype(read));
     return data;
 }

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
 #include <optional>
 
 /*!
@@ -60,8 +59,8 @@ public:
     const std::optional<QString> &rawOutput() const { return m_rawOutput; }
 
     //! All of stdin, for the commands that read it.
-    QByteArray readInput() const;
-    void setInput(std::FILE *input) { m_input = input; }
+    static QByteArray readInput();
+
     const QStringList &errors() const { return m_errors; }
 
 private:
@@ -71,5 +70,4 @@ private:
     LineList m_output;
     std::optional<QString> m_rawOutput;
     QStringList m_errors;
-    std::FILE *m_input = stdin;
 };
