@@ -17,18 +17,24 @@ struct Outcome
 };
 
 Outcome runCli(const QStringList &arguments,
-               const QString &data = QStringLiteral(VERBIX_TEST_DATA "/cli"))
+               const QString &data = QStringLiteral(VERBIX_TEST_DATA "/cli"),
+               const QByteArray &input = {})
 {
     QProcess process;
     QStringList all{u"--data"_s, data};
     all += arguments;
     process.start(QStringLiteral(VERBIX_CLI_PATH), all);
+    if (!input.isEmpty())
+        process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(30000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
 }
+
+// The fixture of the games, bisensi and phrase commands.
+const QString kGames = QStringLiteral(VERBIX_TEST_DATA "/games");
 
 } // namespace
 
@@ -120,6 +126,200 @@ private slots:
         } else {
             QCOMPARE(outcome.err, err);
         }
+    }
+
+    void games_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("analyze: the worked layout")
+            << QStringList{u"analyze"_s, u"rana"_s}
+            << QByteArray("--- Lunghezza parola:\n\n4 caratteri (4 lettere,0 spazi)\n\n"
+                          "--- Cambi:\n\nrata\nrane\n\n--- Zeppe:\n\n\n--- Scarti:\n\nran\n\n"
+                          "--- Scambi:\n\nnara\n\n--- Spostamenti:\n\nanar\n\n"
+                          "--- Palindromi/antipodi:\n\nanar (palindromo)\n"
+                          "nara (antipodo inverso)\n\n");
+        QTest::newRow("analyze: capitals as built")
+            << QStringList{u"analyze"_s, u"Ada"_s, u"--skip=zeppe,scarti,spostamenti"_s}
+            << QByteArray("--- Lunghezza parola:\n\n3 caratteri (2 lettere,1 spazio)\n\n"
+                          "--- Cambi:\n\nada\nAla\n\n--- Scambi:\n\nadA\n\n"
+                          "--- Palindromi/antipodi:\n\nadA (palindromo)\n\n");
+        QTest::newRow("analyze: a phrase read backwards")
+            << QStringList{u"--skip"_s, u"cambi,zeppe,scarti,scambi,spostamenti"_s, u"analyze"_s,
+                           u"i topi"_s}
+            << QByteArray("--- Lunghezza parola:\n\n6 caratteri (5 lettere,1 spazio)\n\n"
+                          "--- Palindromi/antipodi:\n\nipoti (palindromo)\n\n");
+        QTest::newRow("analyze: nothing found keeps the sections")
+            << QStringList{u"analyze"_s, u"xyz"_s, u"--skip=cambi,zeppe,scarti,scambi"_s}
+            << QByteArray("--- Lunghezza parola:\n\n3 caratteri (3 lettere,0 spazi)\n\n"
+                          "--- Spostamenti:\n\n\n--- Palindromi/antipodi:\n\n\n");
+        QTest::newRow("analyze: reduced list")
+            << QStringList{u"analyze"_s, u"cosa"_s, u"--vocab=ridotto"_s,
+                           u"--skip=zeppe,scarti,scambi,spostamenti,palindromi"_s}
+            << QByteArray("--- Lunghezza parola:\n\n4 caratteri (4 lettere,0 spazi)\n\n"
+                          "--- Cambi:\n\ncasa\n\n");
+        QTest::newRow("palindromes")
+            << QStringList{u"palindromes"_s}
+            << QByteArray("Palindromi:\n\nala (3)\nalla (4)\nanna (4)\noro (3)\n");
+        QTest::newRow("palindromes: none")
+            << QStringList{u"palindromes"_s, u"--vocab"_s, u"ridotto"_s}
+            << QByteArray("\n Nessuna parola trovata.\n");
+        QTest::newRow("bifronti")
+            << QStringList{u"bifronti"_s}
+            << QByteArray("Bifronti:\n\nAda (3) [adA]\nala (3) [ala]\nalla (4) [alla]\n"
+                          "amor (4) [roma]\nanna (4) [anna]\noro (3) [oro]\n"
+                          "roma (4) [amor]\n");
+        QTest::newRow("bisensi: pattern lowered")
+            << QStringList{u"bisensi"_s, u"P*"_s} << QByteArray("pesca (sv*)\nporta (sv)\n");
+        QTest::newRow("bisensi: filter rows")
+            << QStringList{u"bisensi"_s, u"*"_s, u"--yes"_s, u"s"_s, u"--no=*"_s}
+            << QByteArray("lecco (sl)\nporta (sv)\nriso (vs)\n");
+        QTest::newRow("bisensi: range")
+            << QStringList{u"bisensi"_s, u"*"_s, u"--min=5"_s, u"--max"_s, u"5"_s}
+            << QByteArray("lecco (sl)\npesca (sv*)\nporta (sv)\n");
+        QTest::newRow("bisensi: range clamped to 0")
+            << QStringList{u"bisensi"_s, u"*"_s, u"--min=-3"_s, u"--max=-1"_s}
+            << QByteArray(" (enzavirgola)\n");
+        QTest::newRow("bisensi: min above max")
+            << QStringList{u"bisensi"_s, u"*"_s, u"--min=6"_s, u"--max=5"_s}
+            << QByteArray("\n Nessuna parola trovata.\n");
+        QTest::newRow("bisensi: all")
+            << QStringList{u"bisensi"_s, u"--all"_s, u"--yes=v"_s}
+            << QByteArray("ancora (s*b)\nlecco (sl)\npesca (sv*)\nporta (sv)\nriso (vs)\n"
+                          " (enzavirgola)\n");
+        QTest::newRow("describe")
+            << QStringList{u"describe"_s, u"pesca (v*sl)"_s}
+            << QByteArray("Verbo\nPossibile spostamento di accento\nSostantivo\nLocalit\xc3\xa0\n");
+        QTest::newRow("describe: nothing")
+            << QStringList{u"describe"_s, u" Nessuna parola trovata."_s} << QByteArray();
+    }
+    void games()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, out);
+        const Outcome outcome = runCli(arguments, kGames);
+        QCOMPARE(outcome.out, out);
+        QCOMPARE(outcome.status, 0);
+    }
+
+    void phrases_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("palindrome, upper-cased and folded")
+            << QStringList{u"palindrome"_s, u"àì topi non avevano nipoti, à"_s} << QByteArray()
+            << QByteArray("E' una frase palindroma.\n");
+        QTest::newRow("not a palindrome") << QStringList{u"palindrome"_s, u"roma"_s} << QByteArray()
+                                          << QByteArray("Non \xc3\xa8 una frase palindroma.\n");
+        QTest::newRow("empty palindrome") << QStringList{u"palindrome"_s, QString()} << QByteArray()
+                                          << QByteArray("E' una frase palindroma.\n");
+        QTest::newRow("cernita") << QStringList{u"cernita"_s, u"anna e lolla"_s} << QByteArray()
+                                 << QByteArray("EOLA\nNon \xc3\xa8 una cernita totale.\n");
+        QTest::newRow("cernita totale") << QStringList{u"cernita"_s, u"Èe"_s} << QByteArray()
+                                        << QByteArray("\nE' una cernita totale.\n");
+        QTest::newRow("cfa") << QStringList{u"cfa"_s, u"l'ora"_s, u"loro"_s} << QByteArray()
+                             << QByteArray("'A\nO\nLe frasi non coincidono.\n");
+        QTest::newRow("cfa: accents upper-cased, not folded")
+            << QStringList{u"cfa"_s, u"perché"_s, u"PERCHE"_s} << QByteArray()
+            << QByteArray("\xc3\x89\nE\nLe frasi non coincidono.\n");
+        QTest::newRow("cfa: blanks") << QStringList{u"cfa"_s, u"roma"_s, u" a m o r "_s}
+                                     << QByteArray() << QByteArray("\n\nLe frasi coincidono.\n");
+        QTest::newRow("afa: arguments")
+            << QStringList{u"afa"_s, u"Roma"_s, u"amor"_s, u"ramo x"_s, u"12"_s, u"ro ma"_s}
+            << QByteArray()
+            << QByteArray("AMOR\tS\xc3\xac\t4/4\t100 %\n"
+                          "RAMO X\tNo (in eccesso: X)\t\t\n12\t\t\t\nRO MA\tS\xc3\xac\t0/4\t0 %\n");
+        QTest::newRow("afa: stdin")
+            << QStringList{u"afa"_s, u"abcdefgh"_s} << QByteArray("bcadefgh\r\nbca def hg\n\nbac\n")
+            << QByteArray("BCADEFGH\tS\xc3\xac\t3/8\t38 %\nBCA DEF HG\tS\xc3\xac\t5/8\t63 %\n"
+                          "\t\t\t\nBAC\tNo (manca: DEFGH)\t\t\n");
+        QTest::newRow("afa: no final break")
+            << QStringList{u"afa"_s, u"ab"_s} << QByteArray("\n\nba")
+            << QByteArray("\t\t\t\n\t\t\t\nBA\tS\xc3\xac\t2/2\t100 %\n");
+        QTest::newRow("afa: no rows")
+            << QStringList{u"afa"_s, u"ab"_s} << QByteArray() << QByteArray();
+        QTest::newRow("mirror: two lines")
+            << QStringList{u"mirror"_s} << QByteArray("ab\ncd") << QByteArray("ab\r\ncddc\n\rba");
+        QTest::newRow("mirror: every break as CR LF")
+            << QStringList{u"mirror"_s} << QByteArray("a\rb\r\n")
+            << QByteArray("a\r\nb\r\n\n\rb\n\ra");
+        QTest::newRow("mirror: UTF-8 and an invalid byte")
+            << QStringList{u"mirror"_s} << QByteArray("\xc3\xa8\xff")
+            << QByteArray("\xc3\xa8\xef\xbf\xbd\xef\xbf\xbd\xc3\xa8");
+        QTest::newRow("mirror: a byte-order mark is a character") << QStringList{u"mirror"_s}
+                                                                  << QByteArray("\xef\xbb\xbf"
+                                                                                "a")
+                                                                  << QByteArray("\xef\xbb\xbf"
+                                                                                "aa\xef\xbb\xbf");
+        QTest::newRow("mirror: nothing")
+            << QStringList{u"mirror"_s} << QByteArray() << QByteArray();
+    }
+    void phrases()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, out);
+        const Outcome outcome = runCli(arguments, kGames, input);
+        QCOMPARE(outcome.out, out);
+        QCOMPARE(outcome.status, 0);
+    }
+
+    void gameRefusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("analyze: one character") << QStringList{u"analyze"_s, u"a"_s}
+                                                << QByteArray("Errore nell'immissione dei dati.\n");
+        QTest::newRow("analyze: too long")
+            << QStringList{u"analyze"_s, QString(27, u'a')} << QByteArray();
+        QTest::newRow("analyze: unknown section")
+            << QStringList{u"analyze"_s, u"rana"_s, u"--skip=cambi,anagrammi"_s} << QByteArray();
+        QTest::newRow("bisensi: empty pattern")
+            << QStringList{u"bisensi"_s, QString()} << QByteArray("Niente da cercare!\n");
+        QTest::newRow("bisensi: no pattern") << QStringList{u"bisensi"_s} << QByteArray();
+        QTest::newRow("bisensi: too long")
+            << QStringList{u"bisensi"_s, QString(27, u'a')} << QByteArray();
+        QTest::newRow("bisensi: a letter on both sides")
+            << QStringList{u"bisensi"_s, u"*"_s, u"--yes=sv"_s, u"--no=gv"_s} << QByteArray();
+        QTest::newRow("bisensi: not a type letter")
+            << QStringList{u"bisensi"_s, u"*"_s, u"--yes=S"_s} << QByteArray();
+        QTest::newRow("palindromes: an argument")
+            << QStringList{u"palindromes"_s, u"x"_s} << QByteArray();
+        QTest::newRow("palindrome: too long")
+            << QStringList{u"palindrome"_s, QString(501, u'a')} << QByteArray();
+        QTest::newRow("cfa: second too long")
+            << QStringList{u"cfa"_s, u"a"_s, QString(501, u'a')} << QByteArray();
+        QTest::newRow("cfa: one phrase") << QStringList{u"cfa"_s, u"a"_s} << QByteArray();
+        QTest::newRow("afa: base too long")
+            << QStringList{u"afa"_s, QString(501, u'a'), u"a"_s} << QByteArray();
+        QTest::newRow("mirror: an argument") << QStringList{u"mirror"_s, u"x"_s} << QByteArray();
+    }
+    void gameRefusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, err);
+        const Outcome outcome = runCli(arguments, kGames);
+        QCOMPARE(outcome.status, 2);
+        QCOMPARE(outcome.out, QByteArray());
+        if (err.isEmpty()) {
+            QVERIFY(outcome.err.startsWith("verbix-cli: "));
+            QCOMPARE(outcome.err.count('\n'), 1);
+        } else {
+            QCOMPARE(outcome.err, err);
+        }
+    }
+
+    void longInputsWithinTheBoxes()
+    {
+        QCOMPARE(runCli({u"palindrome"_s, QString(500, u'a')}, kGames).out,
+                 QByteArray("E' una frase palindroma.\n"));
+        // Candidates have no box: a long one is compared in full.
+        const Outcome outcome =
+            runCli({u"afa"_s, u"ab"_s, QString(300, u'b') + QString(300, u'a')}, kGames);
+        QCOMPARE(outcome.status, 0);
+        QVERIFY(outcome.out.endsWith("\tNo (in eccesso: " + QByteArray(299, 'B') +
+                                     QByteArray(299, 'A') + ")\t\t\n"));
     }
 
     void aMissingWordFileEndsWithStatusOne()

@@ -73,8 +73,14 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
     const int status = invocation->command->run(context);
     for (const QString &message : context.errors())
         writeError(err, message);
-    if (status == CliContext::kOk)
-        writeLines(out, context.output());
+    if (status == CliContext::kOk) {
+        if (context.rawOutput()) {
+            writeText(out, *context.rawOutput());
+            std::fflush(out);
+        } else {
+            writeLines(out, context.output());
+        }
+    }
     return status;
 }
 

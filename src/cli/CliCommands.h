@@ -11,4 +11,16 @@ int info(CliContext &context);
 int pattern(CliContext &context);
 int symbols(CliContext &context);
 
+int analyze(CliContext &context);
+int palindromes(CliContext &context);
+int bifronti(CliContext &context);
+int bisensi(CliContext &context);
+int describe(CliContext &context);
+
+int palindrome(CliContext &context);
+int cernita(CliContext &context);
+int cfa(CliContext &context);
+int afa(CliContext &context);
+int mirror(CliContext &context);
+
 } // namespace CliCommands

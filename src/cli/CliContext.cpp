@@ -5,6 +5,7 @@
 #include "CliParser.h"
 
 #include <algorithm>
+#include <cstdio>
 
 int CliContext::clampedNumber(const QString &option, int fallback, int low, int high) const
 {
@@ -21,6 +22,16 @@ const WordList &CliContext::vocabulary(Lexicon::Vocabulary pageDefault) const
     return m_lexicon.vocabulary(value(QStringLiteral("vocab")) == QStringLiteral("ridotto")
                                     ? Lexicon::Vocabulary::Reduced
                                     : Lexicon::Vocabulary::Complete);
+}
+
+QByteArray CliContext::readInput()
+{
+    QByteArray data;
+    char buffer[1 << 16];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        data.append(buffer, qsizetype(read));
+    return data;
 }
 
 int CliContext::fail(const QString &message, int status)

@@ -53,6 +53,14 @@ public:
 
     LineList &output() { return m_output; }
     const LineList &output() const { return m_output; }
+
+    //! Text that goes to stdout as it is, in place of the lines (a command that prints no list).
+    void setRawOutput(const QString &text) { m_rawOutput = text; }
+    const std::optional<QString> &rawOutput() const { return m_rawOutput; }
+
+    //! All of stdin, for the commands that read it.
+    static QByteArray readInput();
+
     const QStringList &errors() const { return m_errors; }
 
 private:
@@ -60,5 +68,6 @@ private:
     QHash<QString, QString> m_options;
     const Lexicon &m_lexicon;
     LineList m_output;
+    std::optional<QString> m_rawOutput;
     QStringList m_errors;
 };

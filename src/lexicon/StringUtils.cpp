@@ -5,6 +5,9 @@
 #include "CodePage.h"
 #include "PatternMatcher.h"
 
+#include <QHash>
+#include <QStringDecoder>
+
 namespace StringUtils {
 
 bool MatchPattern(QStringView word, QStringView pattern)
@@ -20,6 +23,100 @@ QString toLowerAscii(QStringView text)
             c = QChar(c.unicode() + (u'a' - u'A'));
     }
     return lowered;
+}
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    // Stateless, so that a sequence cut short at the very end still gives its U+FFFD.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+QString FoldAccents(QStringView text)
+{
+    QString folded = text.toString();
+    for (QChar &c : folded) {
+        switch (c.unicode()) {
+        case u'À':
+            c = u'A';
+            break;
+        case u'È':
+        case u'É':
+            c = u'E';
+            break;
+        case u'Ì':
+            c = u'I';
+            break;
+        case u'Ò':
+            c = u'O';
+            break;
+        case u'Ù':
+            c = u'U';
+            break;
+        case u'à':
+            c = u'a';
+            break;
+        case u'è':
+        case u'é':
+            c = u'e';
+            break;
+        case u'ì':
+            c = u'i';
+            break;
+        case u'ò':
+            c = u'o';
+            break;
+        case u'ù':
+            c = u'u';
+            break;
+        default:
+            break;
+        }
+    }
+    return folded;
+}
+
+QString KeepLetters(QStringView text)
+{
+    QString letters;
+    letters.reserve(text.size());
+    for (QChar c : text) {
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            letters.append(c);
+    }
+    return letters;
+}
+
+namespace {
+
+// The characters of text beyond what other holds of the same value: with the earliest
+// occurrences paired, these are the later ones, in their order.
+QString excessOver(QStringView text, QStringView other)
+{
+    QHash<char16_t, qsizetype> available;
+    for (QChar c : other)
+        ++available[c.unicode()];
+    QString excess;
+    for (QChar c : text) {
+        auto it = available.find(c.unicode());
+        if (it != available.end() && *it > 0)
+            --*it;
+        else
+            excess.append(c);
+    }
+    return excess;
+}
+
+} // namespace
+
+LetterDiff DiffLetters(QStringView first, QStringView second)
+{
+    LetterDiff diff;
+    diff.firstExcess = excessOver(first, second);
+    diff.secondExcess = excessOver(second, first);
+    diff.differ = !diff.firstExcess.isEmpty() || !diff.secondExcess.isEmpty();
+    return diff;
 }
 
 } // namespace StringUtils

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -29,5 +30,38 @@ bool MatchPattern(QStringView word, QStringView pattern);
 //! The text with the letters A to Z lowered; every other character, accented capitals
 //! included, stays as typed. This is how every search box is read.
 QString toLowerAscii(QStringView text);
+
+//! UTF-8 decoded character for character: a leading byte-order mark is kept as the character
+//! it is, and every byte that is not part of a valid sequence becomes U+FFFD.
+QString decodeUtf8(QByteArrayView bytes);
+
+/*!
+    The accented vowels folded to their plain vowels: À to A, È and É to E, Ì to
+    I, Ò to O, Ù to U, and their lower-case forms to the lower-case vowels, so
+    the case of a letter never changes. Other accented letters are left alone
+    (KeepLetters drops them).
+*/
+QString FoldAccents(QStringView text);
+
+//! The ASCII letters A to Z and a to z of text, in their order, case kept.
+QString KeepLetters(QStringView text);
+
+//! The outcome of DiffLetters: what each of two texts holds that the other lacks.
+struct LetterDiff
+{
+    bool differ = false; //!< true when either excess is non-empty
+    QString firstExcess;
+    QString secondExcess;
+};
+
+/*!
+    Pairs the characters of first with those of second one to one, by exact
+    code: each character of first, in order, takes the earliest equal
+    character of second not taken yet. The characters left without a partner
+    are each text's excess, in their order. For every character value the
+    earliest occurrences in both texts are therefore the paired ones, which is
+    what lets this run in linear time on texts of any length.
+*/
+LetterDiff DiffLetters(QStringView first, QStringView second);
 
 } // namespace StringUtils

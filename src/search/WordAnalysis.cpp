@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "WordAnalysis.h"
+
+#include "lexicon/WordList.h"
+
+#include <utility>
+
+namespace {
+
+// Writes the lines of one analysis and keeps its count; once the sink refuses a line every
+// further line is dropped and the run ends as overflowed.
+class Writer
+{
+public:
+    Writer(const WordList &list, ResultSink &sink) : m_list(list), m_sink(sink) {}
+
+    bool line(QStringView text)
+    {
+        if (m_result.end == RunEnd::Completed && !m_sink.append(text))
+            m_result.end = RunEnd::Overflowed;
+        return m_result.end == RunEnd::Completed;
+    }
+    void heading(QStringView text)
+    {
+        line(text);
+        line(QStringView());
+    }
+    //! Lists candidate when the list holds it, counting it toward the run's total.
+    void counted(QStringView candidate)
+    {
+        if (!overflowed() && m_list.lookup(candidate) && line(candidate))
+            ++m_result.count;
+    }
+    //! Lists candidate and tag when the list holds candidate; such lines are not counted.
+    void tagged(QStringView candidate, QStringView tag)
+    {
+        if (!overflowed() && m_list.lookup(candidate))
+            line(candidate.toString().append(tag));
+    }
+    bool overflowed() const { return m_result.end != RunEnd::Completed; }
+    RunResult result() const { return m_result; }
+
+private:
+    const WordList &m_list;
+    ResultSink &m_sink;
+    RunResult m_result;
+};
+
+constexpr auto kCambi = u"--- Cambi:";
+constexpr auto kZeppe = u"--- Zeppe:";
+constexpr auto kScarti = u"--- Scarti:";
+constexpr auto kScambi = u"--- Scambi:";
+constexpr auto kSpostamenti = u"--- Spostamenti:";
+constexpr auto kPalindromi = u"--- Palindromi/antipodi:";
+
+void cambi(QStringView text, Writer &out)
+{
+    QString candidate = text.toString();
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        for (char16_t c = u'a'; c <= u'z'; ++c) {
+            // The text itself, in its exact spelling, is never a change.
+            if (text[p] == c)
+                continue;
+            candidate[p] = c;
+            out.counted(candidate);
+        }
+        candidate[p] = text[p];
+    }
+}
+
+void zeppe(QStringView text, Writer &out)
+{
+    for (qsizetype p = 0; p <= text.size(); ++p) {
+        QString candidate = text.toString();
+        candidate.insert(p, u'a');
+        for (char16_t c = u'a'; c <= u'z'; ++c) {
+            candidate[p] = c;
+            out.counted(candidate);
+        }
+    }
+}
+
+void scarti(QStringView text, Writer &out)
+{
+    for (qsizetype p = 0; p < text.size(); ++p)
+        out.counted(text.toString().remove(p, 1));
+}
+
+void scambi(QStringView text, Writer &out)
+{
+    QString candidate = text.toString();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        for (qsizetype j = i + 1; j < text.size(); ++j) {
+            std::swap(candidate[i], candidate[j]);
+            out.counted(candidate);
+            std::swap(candidate[i], candidate[j]);
+        }
+    }
+}
+
+void spostamenti(QStringView text, Writer &out)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString rest = text.toString();
+        rest.remove(i, 1);
+        for (qsizetype j = 0; j < text.size(); ++j) {
+            if (j != i)
+                out.counted(QString(rest).insert(j, text[i]));
+        }
+    }
+}
+
+// The characters of text from last to first, spaces left out.
+QString reversedWithoutSpaces(QStringView text)
+{
+    QString reversed;
+    reversed.reserve(text.size());
+    for (qsizetype k = text.size() - 1; k >= 0; --k) {
+        if (text[k] != u' ')
+            reversed.append(text[k]);
+    }
+    return reversed;
+}
+
+void palindromi(QStringView text, Writer &out)
+{
+    const qsizetype n = text.size();
+    if (n == 0)
+        return;
+    out.tagged(reversedWithoutSpaces(text), u" (palindromo)");
+    // The first character stays first, even a space; so in the reverse antipode the last stays
+    // last.
+    out.tagged(text.first(1).toString() + reversedWithoutSpaces(text.sliced(1)), u" (antipodo)");
+    out.tagged(reversedWithoutSpaces(text.first(n - 1)).append(text.last(1)),
+               u" (antipodo inverso)");
+}
+
+} // namespace
+
+namespace WordAnalysis {
+
+bool acceptsText(QStringView text)
+{
+    return text.size() >= kMinTextLength;
+}
+
+QString lengthLine(QStringView text)
+{
+    qsizetype letters = 0;
+    for (QChar c : text) {
+        if (c >= u'a' && c <= u'z')
+            ++letters;
+    }
+    const qsizetype others = text.size() - letters;
+    return QString::number(text.size()) + QStringLiteral(" caratteri (") +
+           QString::number(letters) + QStringLiteral(" lettere,") +
+           (others == 1 ? QStringLiteral("1 spazio)")
+                        : QString::number(others) + QStringLiteral(" spazi)"));
+}
+
+RunResult run(const WordList &list, QStringView text, Sections sections, ResultSink &sink)
+{
+    Writer out(list, sink);
+    out.heading(u"--- Lunghezza parola:");
+    out.line(lengthLine(text));
+    out.line(QStringView());
+
+    struct Section
+    {
+        bool ticked;
+        const char16_t *heading;
+        void (*walk)(QStringView, Writer &);
+    };
+    const Section order[] = {
+        {sections.cambi, kCambi, cambi},
+        {sections.zeppe, kZeppe, zeppe},
+        {sections.scarti, kScarti, scarti},
+        {sections.scambi, kScambi, scambi},
+        {sections.spostamenti, kSpostamenti, spostamenti},
+        {sections.palindromi, kPalindromi, palindromi},
+    };
+    for (const Section &section : order) {
+        if (!section.ticked || out.overflowed())
+            continue;
+        out.heading(section.heading);
+        section.walk(text, out);
+        out.line(QStringView());
+    }
+    return out.result();
+}
+
+} // namespace WordAnalysis

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#pragma once
+
+#include "ResultSink.h"
+
+#include <QString>
+#include <QStringView>
+
+class WordList;
+
+/*!
+    The analysis of the Giochi page: the words of a vocabulary that arise from
+    a text by changing, inserting, removing, exchanging or moving one letter,
+    and by reading it backwards in three ways. Every candidate is looked up in
+    the list (WordList::lookup) and listed as built, keeping the case it was
+    typed in; duplicates stay. The run is a fixed number of lookups (under
+    2,500 for the longest text), so it never pumps.
+
+    The count of a run is the number of lines listed under the five
+    transformation sections, 0 when there are none. The list always keeps its
+    sections: an analysis that finds nothing is not replaced by the no-result
+    lines.
+*/
+namespace WordAnalysis {
+
+//! Longest text the box takes.
+inline constexpr int kMaxTextLength = 26;
+//! Shortest text worth analysing; a shorter one is refused with the input-error message.
+inline constexpr int kMinTextLength = 2;
+
+//! The section check boxes; the length section is always written.
+struct Sections
+{
+    bool cambi = true;
+    bool zeppe = true;
+    bool scarti = true;
+    bool scambi = true;
+    bool spostamenti = true;
+    bool palindromi = true;
+};
+
+//! Whether text can be analysed (at least two characters).
+bool acceptsText(QStringView text);
+
+//! "n caratteri (m lettere,k spazi)", m counting the letters a to z only.
+QString lengthLine(QStringView text);
+
+//! The analysis of text over list, written section by section to sink.
+RunResult run(const WordList &list, QStringView text, Sections sections, ResultSink &sink);
+
+} // namespace WordAnalysis

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "AnagramAnalysis.h"
+
+#include "PhraseChecks.h"
+#include "lexicon/Collation.h"
+#include "lexicon/StringUtils.h"
+
+#include <utility>
+
+namespace AnagramAnalysis {
+
+QStringList headings()
+{
+    return {QStringLiteral("Frase da analizzare"), QStringLiteral("Anagramma?"),
+            QStringLiteral("Spost."), QStringLiteral("%Spost.")};
+}
+
+qsizetype baseLength(QStringView base)
+{
+    return PhraseChecks::phraseLetters(base).size();
+}
+
+QString lengthLabel(QStringView base)
+{
+    return QStringLiteral("Lunghezza: ") + QString::number(baseLength(base));
+}
+
+int movedPercent(qsizetype moved, qsizetype total)
+{
+    if (total <= 0)
+        return 0;
+    // floor(100 k / n + 1/2) in whole numbers: exact where a double could land beside a half.
+    return int((200 * qint64(moved) + total) / (2 * qint64(total)));
+}
+
+namespace {
+
+Row analysedAgainst(const QString &baseLetters, Row row)
+{
+    row[Verdict].clear();
+    row[Moved].clear();
+    row[Percent].clear();
+    const QString letters = PhraseChecks::phraseLetters(row[Candidate]);
+    if (letters.isEmpty())
+        return row;
+
+    const StringUtils::LetterDiff diff = StringUtils::DiffLetters(letters, baseLetters);
+    if (diff.differ) {
+        QString verdict = QStringLiteral("No (");
+        if (!diff.secondExcess.isEmpty())
+            verdict += QStringLiteral("manca: ") + diff.secondExcess;
+        if (!diff.secondExcess.isEmpty() && !diff.firstExcess.isEmpty())
+            verdict += QStringLiteral(" - ");
+        if (!diff.firstExcess.isEmpty())
+            verdict += QStringLiteral("in eccesso: ") + diff.firstExcess;
+        row[Verdict] = verdict + u')';
+        return row;
+    }
+
+    // Same letters, so the same length: count the places where they differ.
+    const qsizetype n = baseLetters.size();
+    qsizetype moved = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (baseLetters[i] != letters[i])
+            ++moved;
+    }
+    row[Verdict] = QStringLiteral("Sì");
+    row[Moved] = QString::number(moved) + u'/' + QString::number(n);
+    row[Percent] = QString::number(movedPercent(moved, n)) + QStringLiteral(" %");
+    return row;
+}
+
+} // namespace
+
+Row analyseRow(QStringView base, Row row)
+{
+    return analysedAgainst(PhraseChecks::phraseLetters(base), std::move(row));
+}
+
+QList<Row> analyse(QStringView base, QList<Row> rows)
+{
+    const QString baseLetters = PhraseChecks::phraseLetters(base);
+    for (Row &row : rows)
+        row = analysedAgainst(baseLetters, std::move(row));
+    return rows;
+}
+
+Sorted sortRows(QList<Row> rows, int column, bool directOrder)
+{
+    if (column < 0 || column >= kColumns)
+        return {std::move(rows), directOrder};
+    const auto c = std::size_t(column);
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (qsizetype u = 0; u + 1 < rows.size(); ++u) {
+            const QString &upper = rows[u][c];
+            const QString &lower = rows[u + 1][c];
+            if (lower.isEmpty())
+                continue;
+            const int order = Collation::compare(upper, lower);
+            if (directOrder ? order > 0 : order < 0) {
+                rows.swapItemsAt(u, u + 1);
+                swapped = true;
+            }
+        }
+    }
+    return {std::move(rows), !directOrder};
+}
+
+} // namespace AnagramAnalysis

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "lexicon/Collation.h"
+#include "lexicon/WordList.h"
+#include "search/LineListSink.h"
+#include "search/WordAnalysis.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using WordAnalysis::Sections;
+
+namespace {
+
+// The words of a list, which must be in lookup order for the binary search to find them.
+WordList sortedListOf(const QStringList &words)
+{
+    WordList list;
+    for (const QString &w : words)
+        list.append(w);
+    return list;
+}
+
+struct Analysis
+{
+    RunResult result;
+    QStringList lines;
+};
+
+Analysis analyse(const WordList &list, const QString &text, Sections sections = {})
+{
+    LineList lines;
+    LineListSink sink(lines);
+    const RunResult result = WordAnalysis::run(list, text, sections, sink);
+    return {result, lines.toStringList()};
+}
+
+// The lines listed under one heading, up to the empty line that closes the section.
+QStringList section(const QStringList &lines, const QString &heading)
+{
+    const qsizetype at = lines.indexOf(heading);
+    if (at < 0 || at + 1 >= lines.size() || !lines[at + 1].isEmpty())
+        return {u"<no section>"_s};
+    QStringList found;
+    for (qsizetype i = at + 2; i < lines.size() && !lines[i].isEmpty(); ++i)
+        found.append(lines[i]);
+    return found;
+}
+
+} // namespace
+
+class TestWordAnalysis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The fixtures below stand in lookup order; a list out of order would hide faults.
+        const WordList list = sortedListOf({u"anar"_s, u"nara"_s, u"ran"_s, u"rane"_s, u"rata"_s});
+        QCOMPARE(Collation::firstOutOfOrder(list), -1);
+    }
+
+    void workedLayoutOfRana()
+    {
+        const WordList list = sortedListOf({u"anar"_s, u"nara"_s, u"ran"_s, u"rane"_s, u"rata"_s});
+        const Analysis a = analyse(list, u"rana"_s);
+        const QStringList expected = {
+            u"--- Lunghezza parola:"_s,
+            QString(),
+            u"4 caratteri (4 lettere,0 spazi)"_s,
+            QString(),
+            u"--- Cambi:"_s,
+            QString(),
+            u"rata"_s,
+            u"rane"_s,
+            QString(),
+            u"--- Zeppe:"_s,
+            QString(),
+            QString(),
+            u"--- Scarti:"_s,
+            QString(),
+            u"ran"_s,
+            QString(),
+            u"--- Scambi:"_s,
+            QString(),
+            u"nara"_s,
+            QString(),
+            u"--- Spostamenti:"_s,
+            QString(),
+            u"anar"_s,
+            QString(),
+            u"--- Palindromi/antipodi:"_s,
+            QString(),
+            u"anar (palindromo)"_s,
+            u"nara (antipodo inverso)"_s,
+            QString(),
+        };
+        QCOMPARE(a.lines, expected);
+        QCOMPARE(a.result.end, RunEnd::Completed);
+        // Five lines under the transformation sections; the tagged lines do not count.
+        QCOMPARE(a.result.count, 5);
+    }
+
+    void nothingFoundKeepsTheSectionsAndCountsZero()
+    {
+        const WordList list = sortedListOf({u"casa"_s});
+        const Analysis a = analyse(list, u"xyz"_s);
+        QCOMPARE(a.result.count, 0);
+        QCOMPARE(a.lines.size(), 4 + 6 * 3);
+        QCOMPARE(a.lines.at(4), u"--- Cambi:"_s);
+        QCOMPARE(a.lines.last(), QString());
+
+        const Analysis empty = analyse(WordList(), u"rana"_s);
+        QCOMPARE(empty.result.count, 0);
+        QCOMPARE(empty.lines, a.lines.mid(0, 2)
+                                  << u"4 caratteri (4 lettere,0 spazi)"_s << a.lines.mid(3));
+    }
+
+    void transformations_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("scarti of alla list ala twice")
+            << QStringList{u"ala"_s} << u"alla"_s << u"--- Scarti:"_s
+            << QStringList{u"ala"_s, u"ala"_s};
+        QTest::newRow("zeppe of ala list alla twice")
+            << QStringList{u"alla"_s} << u"ala"_s << u"--- Zeppe:"_s
+            << QStringList{u"alla"_s, u"alla"_s};
+        QTest::newRow("zeppe at the end")
+            << QStringList{u"rane"_s} << u"ran"_s << u"--- Zeppe:"_s << QStringList{u"rane"_s};
+        QTest::newRow("cambi list the lower-case spelling as built")
+            << QStringList{u"casa"_s} << u"Casa"_s << u"--- Cambi:"_s << QStringList{u"casa"_s};
+        QTest::newRow("cambi keep the typed capitals")
+            << QStringList{u"cosa"_s} << u"CAsA"_s << u"--- Cambi:"_s << QStringList{u"CosA"_s};
+        QTest::newRow("cambi never list the text itself")
+            << QStringList{u"casa"_s} << u"casa"_s << u"--- Cambi:"_s << QStringList{};
+        QTest::newRow("cambi bring in no accented letter")
+            << QStringList{u"perché"_s} << u"perchi"_s << u"--- Cambi:"_s << QStringList{};
+        QTest::newRow("zeppe bring in no accented letter")
+            << QStringList{u"perché"_s} << u"perch"_s << u"--- Zeppe:"_s << QStringList{};
+        QTest::newRow("scambi of two equal letters list the text")
+            << QStringList{u"alla"_s} << u"alla"_s << u"--- Scambi:"_s
+            << QStringList{u"alla"_s, u"alla"_s};
+        QTest::newRow("spostamenti of the first letter come first")
+            << QStringList{u"bac"_s, u"bca"_s} << u"abc"_s << u"--- Spostamenti:"_s
+            << QStringList{u"bac"_s, u"bca"_s, u"bac"_s};
+        QTest::newRow("spostamenti reach every place")
+            << QStringList{u"acb"_s, u"bac"_s, u"bca"_s, u"cab"_s} << u"abc"_s
+            << u"--- Spostamenti:"_s
+            << QStringList{u"bac"_s, u"bca"_s, u"bac"_s, u"acb"_s, u"cab"_s, u"acb"_s};
+        QTest::newRow("moving onto an equal neighbour gives the text")
+            << QStringList{u"alla"_s} << u"alla"_s << u"--- Spostamenti:"_s
+            << QStringList{u"alla"_s, u"alla"_s};
+        QTest::newRow("phrases keep their spaces")
+            << QStringList{u"a casa"_s, u"la casa"_s} << u"la cas"_s << u"--- Zeppe:"_s
+            << QStringList{u"la casa"_s};
+        QTest::newRow("removing the space") << QStringList{u"lacasa"_s} << u"la casa"_s
+                                            << u"--- Scarti:"_s << QStringList{u"lacasa"_s};
+    }
+    void transformations()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, text);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, found);
+        const WordList list = sortedListOf(words);
+        QCOMPARE(Collation::firstOutOfOrder(list), -1);
+        const Analysis a = analyse(list, text);
+        QCOMPARE(section(a.lines, heading), found);
+    }
+
+    void readingBackwards_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("the reversal drops every space")
+            << QStringList{u"ipoti"_s} << u"i topi"_s << QStringList{u"ipoti (palindromo)"_s};
+        QTest::newRow("antipode keeps a first space")
+            << QStringList{u" ab"_s, u"ab"_s, u"ba"_s} << u" ba"_s
+            << QStringList{u"ab (palindromo)"_s, u" ab (antipodo)"_s, u"ba (antipodo inverso)"_s};
+        QTest::newRow("reverse antipode keeps a last space")
+            << QStringList{u"ab"_s, u"ab "_s} << u"ba "_s
+            << QStringList{u"ab (palindromo)"_s, u"ab  (antipodo inverso)"_s};
+        QTest::newRow("all three, case ignored by the lookup")
+            << QStringList{u"adam"_s, u"dama"_s, u"mada"_s} << u"Mada"_s
+            << QStringList{u"adaM (palindromo)"_s, u"Mada (antipodo)"_s,
+                           u"daMa (antipodo inverso)"_s};
+        QTest::newRow("two letters")
+            << QStringList{u"ab"_s, u"ba"_s} << u"ab"_s
+            << QStringList{u"ba (palindromo)"_s, u"ab (antipodo)"_s, u"ab (antipodo inverso)"_s};
+    }
+    void readingBackwards()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        const WordList list = sortedListOf(words);
+        QCOMPARE(Collation::firstOutOfOrder(list), -1);
+        const Analysis a = analyse(list, text);
+        QCOMPARE(section(a.lines, u"--- Palindromi/antipodi:"_s), found);
+    }
+
+    void lengthLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("word") << u"casa"_s << u"4 caratteri (4 lettere,0 spazi)"_s;
+        QTest::newRow("one space") << u"la casa"_s << u"7 caratteri (6 lettere,1 spazio)"_s;
+        QTest::newRow("accented letter") << u"perché"_s << u"6 caratteri (5 lettere,1 spazio)"_s;
+        QTest::newRow("capitals and apostrophe")
+            << u"L'Aia"_s << u"5 caratteri (2 lettere,3 spazi)"_s;
+    }
+    void lengthLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QCOMPARE(WordAnalysis::lengthLine(text), line);
+        QCOMPARE(analyse(WordList(), text).lines.at(2), line);
+    }
+
+    void untickedSectionsLeaveNoTrace()
+    {
+        const WordList list = sortedListOf({u"anar"_s, u"nara"_s, u"ran"_s, u"rane"_s, u"rata"_s});
+        Sections sections;
+        sections.cambi = false;
+        sections.palindromi = false;
+        const Analysis a = analyse(list, u"rana"_s, sections);
+        QCOMPARE(a.lines,
+                 (QStringList{u"--- Lunghezza parola:"_s, QString(),
+                              u"4 caratteri (4 lettere,0 spazi)"_s, QString(), u"--- Zeppe:"_s,
+                              QString(), QString(), u"--- Scarti:"_s, QString(), u"ran"_s,
+                              QString(), u"--- Scambi:"_s, QString(), u"nara"_s, QString(),
+                              u"--- Spostamenti:"_s, QString(), u"anar"_s, QString()}));
+        QCOMPARE(a.result.count, 3);
+
+        const Analysis none =
+            analyse(list, u"rana"_s, Sections{false, false, false, false, false, false});
+        QCOMPARE(none.lines.size(), 4);
+        QCOMPARE(none.result.count, 0);
+    }
+
+    void shortTextsAreRefused()
+    {
+        QVERIFY(!WordAnalysis::acceptsText(u""));
+        QVERIFY(!WordAnalysis::acceptsText(u"a"));
+        QVERIFY(WordAnalysis::acceptsText(u"ab"));
+    }
+
+    void aFullListEndsTheRun()
+    {
+        const WordList list = sortedListOf({u"anar"_s, u"nara"_s, u"ran"_s, u"rane"_s, u"rata"_s});
+        LineList lines;
+        LineListSink sink(lines, 7); // room for the length section, Cambi's heading and rata
+        const RunResult result = WordAnalysis::run(list, u"rana"_s, {}, sink);
+        QCOMPARE(result.end, RunEnd::Overflowed);
+        QCOMPARE(result.count, 1);
+        QCOMPARE(lines.count(), 7);
+        QCOMPARE(lines.at(6), u"rata");
+    }
+
+    void neverPumps()
+    {
+        const WordList list = sortedListOf({u"anar"_s, u"nara"_s});
+        LineList lines;
+        LineListSink sink(lines);
+        sink.setPump([] { return true; });
+        const RunResult result = WordAnalysis::run(list, u"rana"_s, {}, sink);
+        QCOMPARE(result.end, RunEnd::Completed);
+        QCOMPARE(sink.pumpCount(), 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWordAnalysis)
+#include "tst_wordanalysis.moc"

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "lexicon/Collation.h"
+#include "lexicon/WordList.h"
+#include "search/LineListSink.h"
+#include "search/WordScans.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Scan = RunResult (*)(const WordList &, ResultSink &);
+
+WordList listOf(const QStringList &words)
+{
+    WordList list;
+    for (const QString &w : words)
+        list.append(w);
+    return list;
+}
+
+QStringList scanned(Scan scan, const WordList &list, int *count = nullptr)
+{
+    LineList lines;
+    LineListSink sink(lines);
+    const RunResult result = scan(list, sink);
+    if (result.end != RunEnd::Completed)
+        return {u"unexpected end"_s};
+    if (count)
+        *count = result.count;
+    return lines.toStringList();
+}
+
+// A list in lookup order with the cases that matter to both scans.
+WordList sample()
+{
+    return listOf({u"a"_s, u"Ada"_s, u"amor"_s, u"anna"_s, u"Aosta"_s, u"e"_s, u"erba"_s,
+                   u"i topi"_s, u"ipot i"_s, u"oro"_s, u"osso"_s, u"roma"_s, u"x x"_s});
+}
+
+} // namespace
+
+class TestWordScans : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(Collation::firstOutOfOrder(sample()), -1); }
+
+    void palindromes()
+    {
+        int count = -1;
+        // "Ada" differs in case, one-letter words are passed over, a space is a character.
+        QCOMPARE(scanned(&WordScans::palindromes, sample(), &count),
+                 (QStringList{u"Palindromi:"_s, QString(), u"anna (4)"_s, u"oro (3)"_s,
+                              u"osso (4)"_s, u"x x (3)"_s}));
+        QCOMPARE(count, 4);
+    }
+
+    void reversibles()
+    {
+        int count = -1;
+        // Both words of a pair at their own places; "Ada" found case-insensitively, shown as
+        // built; a reversal keeps its spaces.
+        QCOMPARE(scanned(&WordScans::reversibles, sample(), &count),
+                 (QStringList{u"Bifronti:"_s, QString(), u"Ada (3) [adA]"_s, u"amor (4) [roma]"_s,
+                              u"anna (4) [anna]"_s, u"i topi (6) [ipot i]"_s,
+                              u"ipot i (6) [i topi]"_s, u"oro (3) [oro]"_s, u"osso (4) [osso]"_s,
+                              u"roma (4) [amor]"_s, u"x x (3) [x x]"_s}));
+        QCOMPARE(count, 9);
+    }
+
+    void nothingFound()
+    {
+        int count = -1;
+        const WordList list = listOf({u"a"_s, u"casa"_s, u"e"_s});
+        QCOMPARE(scanned(&WordScans::palindromes, list, &count),
+                 (QStringList{u"Palindromi:"_s, QString()}));
+        QCOMPARE(count, 0);
+        QCOMPARE(scanned(&WordScans::reversibles, WordList(), &count),
+                 (QStringList{u"Bifronti:"_s, QString()}));
+        QCOMPARE(count, 0);
+    }
+
+    void lines()
+    {
+        QCOMPARE(WordScans::reversed(u"ab\r\nc"), u"c\n\rba"_s);
+        QVERIFY(WordScans::isPalindrome(u"aba"));
+        QVERIFY(WordScans::isPalindrome(u"abxba"));
+        QVERIFY(!WordScans::isPalindrome(u"abca"));
+        QCOMPARE(WordScans::palindromeLine(u"anna"), u"anna (4)"_s);
+        QCOMPARE(WordScans::reversibleLine(u"roma", u"amor"), u"roma (4) [amor]"_s);
+    }
+
+    void stopKeepsWhatWasListed_data()
+    {
+        QTest::addColumn<bool>("reversible");
+        QTest::newRow("palindromes") << false;
+        QTest::newRow("reversibles") << true;
+    }
+    void stopKeepsWhatWasListed()
+    {
+        QFETCH(bool, reversible);
+        WordList list;
+        for (int i = 0; i < 25000; ++i)
+            list.append(u"anna"_s);
+        LineList lines;
+        LineListSink sink(lines);
+        int pumps = 0;
+        sink.setPump([&pumps] { return ++pumps == 3; }); // the pump before index 20000
+        const RunResult result =
+            reversible ? WordScans::reversibles(list, sink) : WordScans::palindromes(list, sink);
+        QCOMPARE(result.end, RunEnd::Stopped);
+        QCOMPARE(result.count, 20000);
+        QCOMPARE(lines.count(), 2 + 20000);
+        QCOMPARE(lines.at(0), reversible ? u"Bifronti:" : u"Palindromi:");
+    }
+
+    void aFullListEndsTheScan()
+    {
+        LineList lines;
+        LineListSink sink(lines, 3);
+        const RunResult result = WordScans::palindromes(sample(), sink);
+        QCOMPARE(result.end, RunEnd::Overflowed);
+        QCOMPARE(result.count, 1);
+        QCOMPARE(lines.toStringList(), (QStringList{u"Palindromi:"_s, QString(), u"anna (4)"_s}));
+
+        LineList tiny;
+        LineListSink noRoom(tiny, 1);
+        QCOMPARE(WordScans::reversibles(sample(), noRoom).end, RunEnd::Overflowed);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWordScans)
+#include "tst_wordscans.moc"
