@@ -17,6 +17,18 @@ const QList<CliCommand> &commands()
          1,
          &CliCommands::pattern},
         {QStringLiteral("symbols"), QStringLiteral("symbols"), {}, 0, 0, &CliCommands::symbols},
+        {QStringLiteral("anagram"),
+         QStringLiteral("anagram PHRASE [--words LIST] [--included]"),
+         {QStringLiteral("words"), QStringLiteral("included"), QStringLiteral("vocab")},
+         1,
+         1,
+         &CliCommands::anagram},
+        {QStringLiteral("letters"),
+         QStringLiteral("letters LETTERS [--min N] [--max N]"),
+         {QStringLiteral("min"), QStringLiteral("max"), QStringLiteral("vocab")},
+         1,
+         1,
+         &CliCommands::letters},
     };
     return table;
 }

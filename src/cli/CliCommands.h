@@ -10,5 +10,7 @@ namespace CliCommands {
 int info(CliContext &context);
 int pattern(CliContext &context);
 int symbols(CliContext &context);
+int anagram(CliContext &context);
+int letters(CliContext &context);
 
 } // namespace CliCommands
