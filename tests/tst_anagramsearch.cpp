@@ -201,6 +201,14 @@ private slots:
         QCOMPARE(AnagramSearch::letterString(u"l'Ago\t1"), u"l'ago\t1"_s);
     }
 
+    void aLongerTextIsCutAtTheBoxLength()
+    {
+        // 30 distinct characters: only the 26 the box holds count.
+        const QStringList vocabulary{u"xyz0"_s, u"abc"_s, u"zyx"_s};
+        const Outcome out = engineRun(vocabulary, u"abcdefghijklmnopqrstuvwxyz0123"_s, kOneTwo);
+        QCOMPARE(out.included, (QStringList{u"abc"_s, u"zyx"_s}));
+    }
+
     void shortWordsAndHeadings()
     {
         for (const QString &w : {u"a"_s, u"e"_s, u"i"_s, u"o"_s, u"l"_s, u"d"_s})

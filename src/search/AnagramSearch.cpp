@@ -468,6 +468,8 @@ private:
 AnagramSearch::AnagramSearch(const WordList &vocabulary, QString typed, WordCounts counts)
     : m_vocabulary(vocabulary), m_typed(std::move(typed)), m_counts(counts)
 {
+    // The input box holds at most 26 characters, and the packed counts rely on it.
+    m_typed.truncate(kMaxInputLength);
 }
 
 AnagramSearch::~AnagramSearch() = default;

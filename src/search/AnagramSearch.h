@@ -50,6 +50,8 @@ public:
     //! Largest word count of a section.
     static constexpr int kMaxWords = 5;
 
+    //! typed is the text of the input box, which holds at most kMaxInputLength characters:
+    //! a longer text is cut there.
     AnagramSearch(const WordList &vocabulary, QString typed, WordCounts counts);
     //! The search keeps a reference to the vocabulary: a temporary one would not outlive it.
     AnagramSearch(WordList &&vocabulary, QString typed, WordCounts counts) = delete;
