@@ -89,6 +89,62 @@ private slots:
         QCOMPARE(outcome.status, 0);
     }
 
+    void wordGames_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("anagram, typed word left out")
+            << QStringList{u"anagram"_s, u"roma"_s}
+            << QByteArray("--- 1 parola:\n\namor\nmora\nramo\n\n--- 2 parole:\n\n");
+        QTest::newRow("anagram, three sections")
+            << QStringList{u"anagram"_s, u"a ROMA"_s, u"--words=1,2,3"_s}
+            << QByteArray("--- 1 parola:\n\n\n--- 2 parole:\n\na amor\na mora\na ramo\n"
+                          "a roma\n\n--- 3 parole:\n\n");
+        QTest::newRow("anagram, 2-word line as typed")
+            << QStringList{u"anagram"_s, u"--words"_s, u"2"_s, u"a roma"_s}
+            << QByteArray("--- 2 parole:\n\na amor\na mora\na ramo\n");
+        QTest::newRow("otto otto") << QStringList{u"anagram"_s, u"otto otto"_s, u"--words=2"_s}
+                                   << QByteArray("\n Nessun anagramma trovato.\n");
+        QTest::newRow("Otto Otto") << QStringList{u"anagram"_s, u"Otto Otto"_s, u"--words=2"_s}
+                                   << QByteArray("--- 2 parole:\n\notto otto\n");
+        QTest::newRow("no box ticked") << QStringList{u"anagram"_s, u"roma"_s, u"--words=none"_s}
+                                       << QByteArray("\n Nessun anagramma trovato.\n");
+        QTest::newRow("included") << QStringList{u"anagram"_s, u"--included"_s, u"roma"_s}
+                                  << QByteArray("a\namor\nmora\nora\nramo\nroma\n");
+        QTest::newRow("nothing included") << QStringList{u"anagram"_s, u"xyz"_s, u"--included"_s}
+                                          << QByteArray("\n Nessuna parola inclusa.\n");
+        QTest::newRow("anagram, complete vocabulary")
+            << QStringList{u"anagram"_s, u"--vocab=completo"_s, u"roma"_s}
+            << QByteArray("--- 1 parola:\n\namor\n\n--- 2 parole:\n\n");
+        QTest::newRow("letters")
+            << QStringList{u"letters"_s, u"oca"_s}
+            << QByteArray("\xc3\xa0ncora (6) [+\xc3\xa0nr]\ncasolare (8) [+slare]\ncosa (4) [+s]\n"
+                          "foca (4) [+f]\noca (3) [+]\nocarina (7) [+rina]\n");
+        QTest::newRow("letters, range")
+            << QStringList{u"letters"_s, u"OCA"_s, u"--min"_s, u"5"_s, u"--max=7"_s}
+            << QByteArray("\xc3\xa0ncora (6) [+\xc3\xa0nr]\nocarina (7) [+rina]\n");
+        QTest::newRow("letters, range clamped")
+            << QStringList{u"letters"_s, u"oca"_s, u"--min=-3"_s, u"--max=40"_s}
+            << QByteArray("\xc3\xa0ncora (6) [+\xc3\xa0nr]\ncasolare (8) [+slare]\ncosa (4) [+s]\n"
+                          "foca (4) [+f]\noca (3) [+]\nocarina (7) [+rina]\n");
+        QTest::newRow("letters, accented capital kept")
+            << QStringList{u"letters"_s, u"\u00c0"_s} << QByteArray("\n Nessuna parola trovata.\n");
+        QTest::newRow("letters, accent")
+            << QStringList{u"letters"_s, u"\u00e0"_s} << QByteArray("\xc3\xa0ncora (6) [+ncora]\n");
+        QTest::newRow("letters, reduced")
+            << QStringList{u"letters"_s, u"--vocab=ridotto"_s, u"ora"_s}
+            << QByteArray("amor (4) [+m]\nmora (4) [+m]\nora (3) [+]\nramo (4) [+m]\n"
+                          "roma (4) [+m]\n");
+    }
+    void wordGames()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, out);
+        const Outcome outcome = runCli(arguments, QStringLiteral(VERBIX_TEST_DATA "/anagram"));
+        QCOMPARE(outcome.out, out);
+        QCOMPARE(outcome.status, 0);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -111,6 +167,30 @@ private slots:
         QTest::newRow("bad vocabulary")
             << QStringList{u"pattern"_s, u"c*"_s, u"--vocab=tutto"_s} << 2 << QByteArray();
         QTest::newRow("no command") << QStringList{} << 2 << QByteArray();
+        QTest::newRow("nothing to anagram")
+            << QStringList{u"anagram"_s, QString()} << 2 << QByteArray("Niente da anagrammare!\n");
+        QTest::newRow("phrase too long for the box")
+            << QStringList{u"anagram"_s, QString(27, u'a')} << 2 << QByteArray();
+        QTest::newRow("word count 6")
+            << QStringList{u"anagram"_s, u"roma"_s, u"--words=1,6"_s} << 2 << QByteArray();
+        QTest::newRow("word counts empty")
+            << QStringList{u"anagram"_s, u"roma"_s, u"--words="_s} << 2 << QByteArray();
+        QTest::newRow("word counts not numbers")
+            << QStringList{u"anagram"_s, u"roma"_s, u"--words=uno"_s} << 2 << QByteArray();
+        QTest::newRow("anagram takes no range")
+            << QStringList{u"anagram"_s, u"roma"_s, u"--min=2"_s} << 2 << QByteArray();
+        QTest::newRow("no letters") << QStringList{u"letters"_s, QString()} << 2
+                                    << QByteArray("Errore nell'immissione dei dati.\n");
+        QTest::newRow("max below the letters")
+            << QStringList{u"letters"_s, u"oca"_s, u"--max=2"_s} << 2
+            << QByteArray("Errore nell'immissione dei dati.\n");
+        QTest::newRow("min above max")
+            << QStringList{u"letters"_s, u"oca"_s, u"--min=9"_s, u"--max=8"_s} << 2
+            << QByteArray("Errore nell'immissione dei dati.\n");
+        QTest::newRow("letters too long for the box")
+            << QStringList{u"letters"_s, QString(27, u'a')} << 2 << QByteArray();
+        QTest::newRow("letters take no word counts")
+            << QStringList{u"letters"_s, u"oca"_s, u"--included"_s} << 2 << QByteArray();
     }
     void refusals()
     {

@@ -69,6 +69,18 @@ const QList<CliCommand> &commands()
          -1,
          &CliCommands::afa},
         {QStringLiteral("mirror"), QStringLiteral("mirror < TEXT"), {}, 0, 0, &CliCommands::mirror},
+        {QStringLiteral("anagram"),
+         QStringLiteral("anagram PHRASE [--words LIST] [--included]"),
+         {QStringLiteral("words"), QStringLiteral("included"), QStringLiteral("vocab")},
+         1,
+         1,
+         &CliCommands::anagram},
+        {QStringLiteral("letters"),
+         QStringLiteral("letters LETTERS [--min N] [--max N]"),
+         {QStringLiteral("min"), QStringLiteral("max"), QStringLiteral("vocab")},
+         1,
+         1,
+         &CliCommands::letters},
     };
     return table;
 }

@@ -10,6 +10,8 @@ namespace CliCommands {
 int info(CliContext &context);
 int pattern(CliContext &context);
 int symbols(CliContext &context);
+int anagram(CliContext &context);
+int letters(CliContext &context);
 
 int analyze(CliContext &context);
 int palindromes(CliContext &context);

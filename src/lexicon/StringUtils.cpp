@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <vector>
 
 namespace StringUtils {
 
@@ -117,6 +118,40 @@ LetterDiff DiffLetters(QStringView first, QStringView second)
     diff.secondExcess = excessOver(second, first);
     diff.differ = !diff.firstExcess.isEmpty() || !diff.secondExcess.isEmpty();
     return diff;
+}
+
+bool FitsInLetters(QStringView letters, QStringView word)
+{
+    // One used-flag per position of the letters; the anagram page never passes more than 26,
+    // but the function stays correct for any length.
+    std::vector<bool> used(std::size_t(letters.size()), false);
+    for (const QChar c : word) {
+        bool found = false;
+        for (qsizetype p = 0; p < letters.size(); ++p) {
+            if (!used[std::size_t(p)] && letters[p] == c) {
+                used[std::size_t(p)] = true;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+bool CoversLetters(QStringView letters, QStringView text, qsizetype count)
+{
+    if (count <= 0)
+        return true;
+    QString rest = text.toString();
+    for (qsizetype p = 0; p < count && p < letters.size(); ++p) {
+        const qsizetype at = rest.indexOf(letters[p]);
+        if (at < 0)
+            return false;
+        rest.remove(at, 1);
+    }
+    return true;
 }
 
 } // namespace StringUtils

@@ -63,5 +63,21 @@ struct LetterDiff
     what lets this run in linear time on texts of any length.
 */
 LetterDiff DiffLetters(QStringView first, QStringView second);
+/*!
+    True when every character of word can be matched to a distinct character
+    of letters, each taking the first free equal one: the word's characters
+    are a sub-multiset of the letters (anna fits in nana, not in nano).
+    Characters are compared by code. An empty word fits. The anagram page
+    calls it with its letter string of at most 26 characters.
+*/
+bool FitsInLetters(QStringView letters, QStringView word);
+
+/*!
+    True when each of the first count characters of letters can be matched
+    to a distinct character of text, each taking the first equal character
+    still unmatched; true for a count of 0 or less. With count equal to the
+    length of both texts it says that text is a rearrangement of letters.
+*/
+bool CoversLetters(QStringView letters, QStringView text, qsizetype count);
 
 } // namespace StringUtils

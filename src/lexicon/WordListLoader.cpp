@@ -32,7 +32,10 @@ void parse(QByteArrayView data, WordList &list)
     while (pos < end) {
         const auto *lf = static_cast<const char *>(std::memchr(pos, '\n', std::size_t(end - pos)));
         const char *lineEnd = lf ? lf : end;
-        const QByteArrayView line(pos, lineEnd - pos);
+        QByteArrayView line(pos, lineEnd - pos);
+        // Most lines end in CR LF: the CR goes without a copy of the line.
+        if (!line.isEmpty() && line.back() == '\r')
+            line.chop(1);
         if (line.contains('\r')) {
             withoutCr.clear();
             for (char c : line) {

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#pragma once
+
+#include "ResultSink.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class WordList;
+
+/*!
+    The anagram run of the Anagramma page, after its input check: the
+    included words and the multi-word anagrams.
+
+    run() builds the letter string from the typed text, appends every admitted
+    word of the vocabulary to the included-words list and its line to the
+    included sink (ListBoxPI), then, for each ticked word count from 1 to 5,
+    writes to the anagram sink (ListBoxA) the section heading, an empty line,
+    the result lines and a closing empty line. The lines are exactly those of
+    the exhaustive enumeration, in its order: every multiset of
+    included words i1 <= ... <= ik, in lexicographic order of the indices,
+    whose letters are the letters of the letter string, less the 1- and
+    2-word lines equal to the typed text.
+
+    The enumeration is a depth-first walk over the same index tuples that
+    subtracts letter counts packed into one machine word and prunes every
+    branch that can no longer be completed: candidate lists shrink with the
+    remaining letters, a branch whose candidates miss a remaining letter is
+    dropped, and the last word is looked up by its letter counts. A step is a
+    candidate tried; every 10,000 steps the anagram sink is pumped, and a stop
+    request ends the run at once (the stop path: lines kept, the interrupted
+    section without its closing empty line).
+
+    What follows a completed run (the removal of the last empty line and
+    ShowAna) is the page's, see AnagramPage.
+*/
+class AnagramSearch final
+{
+public:
+    //! The word counts 1 to 5 whose check boxes (np1 to np5) are ticked, by count - 1.
+    using WordCounts = std::array<bool, 5>;
+
+    //! Longest text the input box takes.
+    static constexpr int kMaxInputLength = 26;
+    //! Largest word count of a section.
+    static constexpr int kMaxWords = 5;
+
+    //! typed is the text of the input box, which holds at most kMaxInputLength characters:
+    //! a longer text is cut there.
+    AnagramSearch(const WordList &vocabulary, QString typed, WordCounts counts);
+    //! The search keeps a reference to the vocabulary: a temporary one would not outlive it.
+    AnagramSearch(WordList &&vocabulary, QString typed, WordCounts counts) = delete;
+    ~AnagramSearch();
+    Q_DISABLE_COPY_MOVE(AnagramSearch)
+
+    /*!
+        Runs the whole search. included is emptied and filled; the two sinks
+        receive the lines of ListBoxPI and ListBoxA. The result's count is the
+        anagram counter; it is meaningful only once the search phase began
+        (see searchStarted()), since a full ListBoxPI ends the run before the
+        counter is reset.
+    */
+    RunResult run(WordList &included, ResultSink &includedLines, ResultSink &anagramLines);
+
+    //! The anagram counter so far: what the timer shows at a pumping point.
+    int count() const { return m_count; }
+    //! Whether the search phase began (the anagram counter was reset to 0).
+    bool searchStarted() const { return m_searchStarted; }
+    //! Candidates tried so far in the search phase.
+    qint64 steps() const { return m_steps; }
+
+    //! The typed text without its spaces (U+0020), A to Z lowered: the letter string.
+    static QString letterString(QStringView typed);
+    //! Whether a word of length 0 or 1 is one of the six admitted short words.
+    static bool isShortWord(QStringView word);
+    //! The heading of the section of k words: "--- 1 parola:", "--- 2 parole:", ...
+    static QString heading(int k);
+
+private:
+    class Walk;
+
+    const WordList &m_vocabulary;
+    QString m_typed;
+    WordCounts m_counts;
+    int m_count = 0;
+    bool m_searchStarted = false;
+    qint64 m_steps = 0;
+};
