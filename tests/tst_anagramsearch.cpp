@@ -17,14 +17,6 @@ using WordCounts = AnagramSearch::WordCounts;
 
 namespace {
 
-WordList listOf(const QStringList &words)
-{
-    WordList list;
-    for (const QString &w : words)
-        list.append(w);
-    return list;
-}
-
 //! The two result lists and the counter at the end of a completed run.
 struct Outcome
 {
@@ -130,7 +122,7 @@ Outcome engineRun(const WordList &vocabulary, const QString &typed, WordCounts t
 
 Outcome engineRun(const QStringList &vocabulary, const QString &typed, WordCounts ticked)
 {
-    return engineRun(listOf(vocabulary), typed, ticked);
+    return engineRun(WordList::fromStrings(vocabulary), typed, ticked);
 }
 
 constexpr WordCounts kOneTwo = {true, true, false, false, false};
@@ -315,7 +307,7 @@ private slots:
         LineList includedLines;
         LineListSink anagramSink(anagrams);
         LineListSink includedSink(includedLines);
-        const WordList searchWords = listOf({u"casa"_s});
+        const WordList searchWords = WordList::fromStrings({u"casa"_s});
         AnagramSearch search(searchWords, u"   "_s, kOneTwo);
         search.run(included, includedSink, anagramSink);
         QCOMPARE(anagrams.toStringList(), (QStringList{u"--- 1 parola:"_s, QString(), QString(),
@@ -376,7 +368,7 @@ private slots:
         LineListSink anagramSink(anagrams);
         LineListSink includedSink(includedLines);
         const WordCounts one = {true, false, false, false, false};
-        const WordList searchWords = listOf(vocabulary);
+        const WordList searchWords = WordList::fromStrings(vocabulary);
         AnagramSearch search(searchWords, letters, one);
         const RunResult result = search.run(included, includedSink, anagramSink);
         QCOMPARE(result.end, RunEnd::Completed);
@@ -396,7 +388,7 @@ private slots:
         QStringList vocabulary;
         for (int i = 0; i < 300; ++i)
             vocabulary << (i % 2 ? u"ab"_s : u"ba"_s);
-        const WordList list = listOf(vocabulary);
+        const WordList list = WordList::fromStrings(vocabulary);
 
         WordList included;
         LineList all;
@@ -443,7 +435,7 @@ private slots:
         LineListSink sink(lines);
         LineListSink includedSink(includedLines);
         sink.setPump([] { return true; });
-        const WordList searchWords = listOf(vocabulary);
+        const WordList searchWords = WordList::fromStrings(vocabulary);
         AnagramSearch search(searchWords, u"abcdxyxy"_s, kOneTwo);
         const RunResult result = search.run(included, includedSink, sink);
         QCOMPARE(result.end, RunEnd::Stopped);
@@ -461,7 +453,7 @@ private slots:
         LineList includedLines;
         LineListSink sink(lines, 4);
         LineListSink includedSink(includedLines);
-        const WordList searchWords = listOf(vocabulary);
+        const WordList searchWords = WordList::fromStrings(vocabulary);
         AnagramSearch search(searchWords, u"orma"_s, kOneTwo);
         const RunResult result = search.run(included, includedSink, sink);
         QCOMPARE(result.end, RunEnd::Overflowed);
@@ -475,7 +467,7 @@ private slots:
         LineList anagrams;
         LineListSink smallIncluded(words, 2);
         LineListSink anagramSink(anagrams);
-        const WordList earlyWords = listOf(vocabulary);
+        const WordList earlyWords = WordList::fromStrings(vocabulary);
         AnagramSearch early(earlyWords, u"orma"_s, kOneTwo);
         const RunResult first = early.run(included, smallIncluded, anagramSink);
         QCOMPARE(first.end, RunEnd::Overflowed);

@@ -13,19 +13,12 @@ using BisensiSearch::TypeFilter;
 
 namespace {
 
-WordList listOf(const QStringList &lines)
-{
-    WordList list;
-    for (const QString &line : lines)
-        list.append(line);
-    return list;
-}
-
 // The bisensi lines the searches below run on, in file order.
 WordList sample()
 {
-    return listOf({u"ancora,s*b"_s, u"corte,sg"_s, u"lecco,sl"_s, u"pesca,sv*"_s, u"Porta,Sv"_s,
-                   u"riso,vs"_s, u"a,b"_s, u"senzavirgola"_s, u"lungo,"_s, u",sv"_s});
+    return WordList::fromStrings({u"ancora,s*b"_s, u"corte,sg"_s, u"lecco,sl"_s, u"pesca,sv*"_s,
+                                  u"Porta,Sv"_s, u"riso,vs"_s, u"a,b"_s, u"senzavirgola"_s,
+                                  u"lungo,"_s, u",sv"_s});
 }
 
 QStringList searched(const BisensiSearch::Query &query)

@@ -14,14 +14,6 @@ using LetterSearch::RangeEdits;
 
 namespace {
 
-WordList listOf(const QStringList &words)
-{
-    WordList list;
-    for (const QString &w : words)
-        list.append(w);
-    return list;
-}
-
 // A run as the page makes it, with the range the letter box leaves unless one is given.
 QStringList search(const WordList &list, const QString &typed, std::optional<RangeEdits> range = {})
 {
@@ -48,7 +40,8 @@ private slots:
     {
         QCOMPARE(LetterSearch::resultLine(u"casolare", u"slare"), u"casolare (8) [+slare]"_s);
         QCOMPARE(LetterSearch::resultLine(u"oca", u""), u"oca (3) [+]"_s);
-        const WordList list = listOf({u"casolare"_s, u"oca"_s, u"cosa"_s, u"ocarina"_s});
+        const WordList list =
+            WordList::fromStrings({u"casolare"_s, u"oca"_s, u"cosa"_s, u"ocarina"_s});
         QCOMPARE(search(list, u"oca"_s),
                  (QStringList{u"casolare (8) [+slare]"_s, u"oca (3) [+]"_s, u"cosa (4) [+s]"_s,
                               u"ocarina (7) [+rina]"_s}));
@@ -56,22 +49,22 @@ private slots:
 
     void leftoverKeepsTheLaterCopies()
     {
-        const WordList list = listOf({u"casa"_s});
+        const WordList list = WordList::fromStrings({u"casa"_s});
         QCOMPARE(search(list, u"a"_s), QStringList{u"casa (4) [+csa]"_s});
         QCOMPARE(search(list, u"as"_s), QStringList{u"casa (4) [+ca]"_s});
     }
 
     void repeatedLettersNeedCopies()
     {
-        const WordList list = listOf({u"casa"_s, u"cosa"_s, u"aaa"_s});
+        const WordList list = WordList::fromStrings({u"casa"_s, u"cosa"_s, u"aaa"_s});
         QCOMPARE(search(list, u"aa"_s), (QStringList{u"casa (4) [+cs]"_s, u"aaa (3) [+a]"_s}));
         QCOMPARE(search(list, u"aaaa"_s), (QStringList{QString(), u" Nessuna parola trovata."_s}));
     }
 
     void capitalsAndAccents()
     {
-        const WordList list =
-            listOf({u"Casa"_s, u"casa"_s, u"àncora"_s, u"Àncora"_s, u"l'oca"_s, u"la oca"_s});
+        const WordList list = WordList::fromStrings(
+            {u"Casa"_s, u"casa"_s, u"àncora"_s, u"Àncora"_s, u"l'oca"_s, u"la oca"_s});
         // Typed A to Z are lowered; the words are compared as stored.
         QCOMPARE(search(list, u"CASA"_s), QStringList{u"casa (4) [+]"_s});
         QCOMPARE(search(list, u"À"_s), QStringList{u"Àncora (6) [+ncora]"_s});
@@ -83,13 +76,13 @@ private slots:
 
     void duplicatesAreListedTwice()
     {
-        const WordList list = listOf({u"oca"_s, u"oca"_s});
+        const WordList list = WordList::fromStrings({u"oca"_s, u"oca"_s});
         QCOMPARE(search(list, u"co"_s), (QStringList{u"oca (3) [+a]"_s, u"oca (3) [+a]"_s}));
     }
 
     void lengthRange()
     {
-        const WordList list = listOf({u"oca"_s, u"foca"_s, u"ocarina"_s, u"co"_s});
+        const WordList list = WordList::fromStrings({u"oca"_s, u"foca"_s, u"ocarina"_s, u"co"_s});
         QCOMPARE(search(list, u"co"_s, RangeEdits{4, 6}), QStringList{u"foca (4) [+fa]"_s});
         // Below the number of letters nothing is listed, whatever the minimum says.
         QCOMPARE(search(list, u"oca"_s, RangeEdits{0, 3}), QStringList{u"oca (3) [+]"_s});
@@ -163,7 +156,7 @@ private slots:
 
     void aFullListEndsTheRun()
     {
-        const WordList list = listOf({u"oca"_s, u"foca"_s, u"roca"_s});
+        const WordList list = WordList::fromStrings({u"oca"_s, u"foca"_s, u"roca"_s});
         LineList lines;
         LineListSink sink(lines, 2);
         const RunResult result = LetterSearch::run(list, u"oca"_s, RangeEdits{3, 26}, sink);

@@ -26,10 +26,10 @@ private slots:
         const WordList &words = m_lexicon.vocabularyForItem(item);
         QVERIFY(words.count() > 0);
         const qsizetype disorder = Collation::firstOutOfOrder(words);
-        QVERIFY2(disorder < 0, qPrintable(QStringLiteral("out of order at line %1: %2")
-                                              .arg(disorder + 1)
-                                              .arg(disorder < 0 ? QString()
-                                                                : words.at(disorder).toString())));
+        QVERIFY2(disorder < 0,
+                 qPrintable(QStringLiteral("out of order at line %1: %2")
+                                .arg(disorder + 1)
+                                .arg(disorder < 0 ? QString() : words.at(disorder).toString())));
         for (qsizetype i = 0; i < words.count(); ++i) {
             const QStringView word = words.at(i);
             QVERIFY2(!word.isEmpty() && word.toString() == word.toString().toLower(),

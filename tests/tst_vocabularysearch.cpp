@@ -15,14 +15,6 @@ using VocabularySearch::RangeEdits;
 
 namespace {
 
-WordList listOf(const QStringList &words)
-{
-    WordList list;
-    for (const QString &w : words)
-        list.append(w);
-    return list;
-}
-
 QStringList search(const WordList &list, const QString &pattern, LengthRange range = {})
 {
     LineList lines;
@@ -43,8 +35,9 @@ class TestVocabularySearch : public QObject
 private slots:
     void listsMatchesInListOrder()
     {
-        const WordList list = listOf({u"cosa"_s, u"casa"_s, u"càsa"_s, u"Casa"_s, u"cassa"_s,
-                                      u"casa"_s, QString(), u"casale"_s});
+        const WordList list =
+            WordList::fromStrings({u"cosa"_s, u"casa"_s, u"càsa"_s, u"Casa"_s, u"cassa"_s,
+                                   u"casa"_s, QString(), u"casale"_s});
         QCOMPARE(search(list, u"c+s+"_s),
                  (QStringList{u"cosa (4)"_s, u"casa (4)"_s, u"casa (4)"_s}));
         QCOMPARE(search(list, u"CASA"_s), (QStringList{u"casa (4)"_s, u"casa (4)"_s}));
@@ -56,7 +49,7 @@ private slots:
     void lengthRange()
     {
         const WordList list =
-            listOf({u"a"_s, u"ab"_s, u"abc"_s, u"abcd"_s, u"abcde"_s, u"abcdef"_s});
+            WordList::fromStrings({u"a"_s, u"ab"_s, u"abc"_s, u"abcd"_s, u"abcde"_s, u"abcdef"_s});
         QCOMPARE(search(list, u"*"_s, LengthRange{true, 4, 5}),
                  (QStringList{u"abcd (4)"_s, u"abcde (5)"_s}));
         QCOMPARE(search(list, u"a*"_s, LengthRange{true, 3, 2}),
@@ -87,7 +80,7 @@ private slots:
 
     void aFullListEndsTheRun()
     {
-        const WordList list = listOf({u"casa"_s, u"cosa"_s, u"cassa"_s, u"casa"_s});
+        const WordList list = WordList::fromStrings({u"casa"_s, u"cosa"_s, u"cassa"_s, u"casa"_s});
         LineList lines;
         LineListSink sink(lines, 2);
         const RunResult result = VocabularySearch::run(list, u"c*"_s, {}, sink);

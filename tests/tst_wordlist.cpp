@@ -24,14 +24,6 @@ QStringList entries(const WordList &list)
     return result;
 }
 
-WordList listOf(const QStringList &words)
-{
-    WordList list;
-    for (const QString &w : words)
-        list.append(w);
-    return list;
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -139,8 +131,8 @@ private slots:
 
     void lookup()
     {
-        const WordList list = listOf({u"a"_s, u"àncora"_s, u"casa"_s, u"città"_s, u"cosa"_s,
-                                      u"perché"_s, u"roma"_s, u"zio"_s});
+        const WordList list = WordList::fromStrings({u"a"_s, u"àncora"_s, u"casa"_s, u"città"_s,
+                                                     u"cosa"_s, u"perché"_s, u"roma"_s, u"zio"_s});
         QCOMPARE(Collation::firstOutOfOrder(list), -1);
         for (qsizetype i = 0; i < list.count(); ++i)
             QVERIFY2(list.lookup(list.at(i)), qPrintable(list.at(i).toString()));
@@ -155,7 +147,7 @@ private slots:
 
     void aListOutOfOrderMakesLookupsMiss()
     {
-        const WordList list = listOf({u"b"_s, u"c"_s, u"a"_s});
+        const WordList list = WordList::fromStrings({u"b"_s, u"c"_s, u"a"_s});
         QCOMPARE(Collation::firstOutOfOrder(list), 2);
         QVERIFY(!list.lookup(u"a"));
         QVERIFY(list.lookup(u"c"));
@@ -163,7 +155,7 @@ private slots:
 
     void lookupSeesAppendedEntries()
     {
-        WordList list = listOf({u"casa"_s});
+        WordList list = WordList::fromStrings({u"casa"_s});
         QVERIFY(!list.lookup(u"zio"));
         list.append(u"zio");
         QVERIFY(list.lookup(u"zio"));

@@ -13,14 +13,6 @@ namespace {
 
 using Scan = RunResult (*)(const WordList &, ResultSink &);
 
-WordList listOf(const QStringList &words)
-{
-    WordList list;
-    for (const QString &w : words)
-        list.append(w);
-    return list;
-}
-
 QStringList scanned(Scan scan, const WordList &list, int *count = nullptr)
 {
     LineList lines;
@@ -36,8 +28,9 @@ QStringList scanned(Scan scan, const WordList &list, int *count = nullptr)
 // A list in lookup order with the cases that matter to both scans.
 WordList sample()
 {
-    return listOf({u"a"_s, u"Ada"_s, u"amor"_s, u"anna"_s, u"Aosta"_s, u"e"_s, u"erba"_s,
-                   u"i topi"_s, u"ipot i"_s, u"oro"_s, u"osso"_s, u"roma"_s, u"x x"_s});
+    return WordList::fromStrings({u"a"_s, u"Ada"_s, u"amor"_s, u"anna"_s, u"Aosta"_s, u"e"_s,
+                                  u"erba"_s, u"i topi"_s, u"ipot i"_s, u"oro"_s, u"osso"_s,
+                                  u"roma"_s, u"x x"_s});
 }
 
 } // namespace
@@ -75,7 +68,7 @@ private slots:
     void nothingFound()
     {
         int count = -1;
-        const WordList list = listOf({u"a"_s, u"casa"_s, u"e"_s});
+        const WordList list = WordList::fromStrings({u"a"_s, u"casa"_s, u"e"_s});
         QCOMPARE(scanned(&WordScans::palindromes, list, &count),
                  (QStringList{u"Palindromi:"_s, QString()}));
         QCOMPARE(count, 0);

@@ -20,6 +20,14 @@ WordList::WordList(WordList &&) noexcept = default;
 WordList &WordList::operator=(WordList &&) noexcept = default;
 WordList::~WordList() = default;
 
+WordList WordList::fromStrings(const QStringList &entries)
+{
+    WordList list;
+    for (const QString &entry : entries)
+        list.append(entry);
+    return list;
+}
+
 void WordList::append(QStringView entry)
 {
     dropKeys();

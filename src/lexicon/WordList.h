@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     WordList(const WordList &) = delete;
     WordList &operator=(const WordList &) = delete;
     ~WordList();
+
+    //! A list of the given entries, in their order.
+    static WordList fromStrings(const QStringList &entries);
 
     qsizetype count() const { return qsizetype(m_offsets.size()) - 1; }
     bool isEmpty() const { return count() == 0; }
