@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -169,6 +170,129 @@ private slots:
         QCOMPARE(label(u"TotaleV"_s)->text(), u"Totale: 3"_s);
     }
 
+    void anagramsAndIncludedWords()
+    {
+        selectPage(u"Anagramma"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaA"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages, QStringList{u"Niente da anagrammare!"_s});
+
+        radio(u"TipoVocA"_s, u"Completo"_s)->click();
+        QTest::keyClicks(child<QLineEdit>(u"EditAnagramma"_s), u"Amor"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaA"_s), Qt::LeftButton);
+        QCOMPARE(rows(child<QListView>(u"ListBoxA"_s)),
+                 (QStringList{u"--- 1 parola:"_s, QString(), u"roma"_s, QString(),
+                              u"--- 2 parole:"_s, QString()}));
+        QCOMPARE(rows(child<QListView>(u"ListBoxPI"_s)), (QStringList{u"a"_s, u"roma"_s}));
+        QCOMPARE(label(u"TotaleA"_s)->text(), u"Totale: 1"_s);
+        QCOMPARE(label(u"BarComment"_s)->text(), u"1 anagramma trovato."_s);
+        auto *subPages = child<QTabWidget>(u"PageControl2"_s);
+        subPages->setCurrentIndex(1);
+        QCOMPARE(label(u"TotaleA"_s)->text(), u"Totale: 2"_s);
+        subPages->setCurrentIndex(0);
+        QCOMPARE(label(u"TotaleA"_s)->text(), u"Totale: 1"_s);
+
+        // Letters no word holds: both lists end with their no-result lines.
+        auto *edit = child<QLineEdit>(u"EditAnagramma"_s);
+        edit->clear();
+        QTest::keyClicks(edit, u"zz"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(rows(child<QListView>(u"ListBoxA"_s)),
+                 (QStringList{QString(), u" Nessun anagramma trovato."_s}));
+        QCOMPARE(rows(child<QListView>(u"ListBoxPI"_s)),
+                 (QStringList{QString(), u" Nessuna parola inclusa."_s}));
+        QCOMPARE(label(u"TotaleA"_s)->text(), u"Totale: 0"_s);
+    }
+
+    void letterSearch()
+    {
+        selectPage(u"Lettere"_s);
+        QTest::keyClicks(child<QLineEdit>(u"EditLettere"_s), u"OCA"_s);
+        QCOMPARE(child<QSpinBox>(u"EditMinL"_s)->value(), 3);
+        QTest::mouseClick(child<QPushButton>(u"RicercaL"_s), Qt::LeftButton);
+        QCOMPARE(rows(child<QListView>(u"ListBoxL"_s)),
+                 (QStringList{u"cavallo (7) [+vall]"_s, u"cosa (4) [+s]"_s}));
+        QCOMPARE(label(u"TotaleL"_s)->text(), u"Totale: 2"_s);
+
+        child<QSpinBox>(u"EditMaxL"_s)->setValue(2);
+        QTest::mouseClick(child<QPushButton>(u"RicercaL"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages, QStringList{u"Errore nell'immissione dei dati."_s});
+        QCOMPARE(rows(child<QListView>(u"ListBoxL"_s)).size(), 2);
+    }
+
+    void wordGames()
+    {
+        selectPage(u"Giochi"_s);
+        QVERIFY(radio(u"TipoVocG"_s, u"Completo"_s)->isChecked());
+        QTest::keyClicks(child<QLineEdit>(u"EditGiochi"_s), u"casa"_s);
+        QTest::mouseClick(child<QPushButton>(u"Analizza"_s), Qt::LeftButton);
+        QCOMPARE(rows(child<QListView>(u"ListBoxG"_s)),
+                 (QStringList{u"--- Lunghezza parola:"_s,
+                              QString(),
+                              u"4 caratteri (4 lettere,0 spazi)"_s,
+                              QString(),
+                              u"--- Cambi:"_s,
+                              QString(),
+                              u"cosa"_s,
+                              QString(),
+                              u"--- Zeppe:"_s,
+                              QString(),
+                              u"cassa"_s,
+                              u"cassa"_s,
+                              QString(),
+                              u"--- Scarti:"_s,
+                              QString(),
+                              QString(),
+                              u"--- Scambi:"_s,
+                              QString(),
+                              u"casa"_s,
+                              QString(),
+                              u"--- Spostamenti:"_s,
+                              QString(),
+                              QString(),
+                              u"--- Palindromi/antipodi:"_s,
+                              QString(),
+                              u"casa (antipodo)"_s,
+                              QString()}));
+        // The total counts the lines of the five transformation sections only.
+        QCOMPARE(label(u"TotaleG"_s)->text(), u"Totale: 4"_s);
+        QCOMPARE(label(u"BarComment"_s)->text(), u"4 parole trovate."_s);
+
+        // An analysis that finds nothing keeps its sections and reports 0.
+        auto *edit = child<QLineEdit>(u"EditGiochi"_s);
+        edit->clear();
+        QTest::keyClicks(edit, u"qq"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(rows(child<QListView>(u"ListBoxG"_s)).size(), 4 + 6 * 3);
+        QCOMPARE(label(u"TotaleG"_s)->text(), u"Totale: 0"_s);
+        QCOMPARE(label(u"BarComment"_s)->text(), u"Nessuna parola trovata."_s);
+
+        QTest::mouseClick(child<QPushButton>(u"TuttiPalindromi"_s), Qt::LeftButton);
+        QCOMPARE(rows(child<QListView>(u"ListBoxG"_s)),
+                 (QStringList{QString(), u" Nessuna parola trovata."_s}));
+        QCOMPARE(label(u"TotaleG"_s)->text(), u"Totale: 0"_s);
+    }
+
+    void doubleMeaningWords()
+    {
+        selectPage(u"Bisensi"_s);
+        QTest::mouseClick(child<QPushButton>(u"TuttiB"_s), Qt::LeftButton);
+        auto *list = child<QListView>(u"ListBoxB"_s);
+        QCOMPARE(rows(list), (QStringList{u"porta (sv)"_s, u"riso (sv)"_s}));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QCOMPARE(child<QPlainTextEdit>(u"TipoB"_s)->toPlainText(), u"Sostantivo\nVerbo"_s);
+
+        QTest::keyClicks(child<QLineEdit>(u"EditBisensi"_s), u"R*"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaB"_s), Qt::LeftButton);
+        QCOMPARE(rows(list), QStringList{u"riso (sv)"_s});
+        QVERIFY(child<QPlainTextEdit>(u"TipoB"_s)->toPlainText().isEmpty());
+
+        child<QRadioButton>(u"radV_no"_s)->click();
+        QTest::mouseClick(child<QPushButton>(u"RicercaB"_s), Qt::LeftButton);
+        QCOMPARE(rows(list), (QStringList{QString(), u" Nessuna parola trovata."_s}));
+        QCOMPARE(label(u"TotaleB"_s)->text(), u"Totale: 0"_s);
+    }
+
     void pageSwitchesSetTheSearchKind()
     {
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);
@@ -186,6 +310,11 @@ private slots:
     }
 
 private:
+    void selectPage(const QString &page)
+    {
+        auto *tabs = child<QTabWidget>(u"PageControl1"_s);
+        tabs->setCurrentWidget(child<QWidget>(page));
+    }
     template <typename W> W *child(const QString &name) const
     {
         W *widget = m_window->findChild<W *>(name);

@@ -37,6 +37,14 @@ public:
     void clear();
     //! Replaces every line.
     void setLines(const QStringList &lines);
+    //! Lets change rework the lines as a whole (the end-of-run displays), then shows them anew.
+    template <typename Change> void edit(Change &&change)
+    {
+        beginResetModel();
+        change(m_lines);
+        m_shown = int(m_lines.count());
+        endResetModel();
+    }
 
 private:
     LineList m_lines;

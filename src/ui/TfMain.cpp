@@ -8,9 +8,17 @@
 #include "ResultListModel.h"
 #include "UiTexts.h"
 #include "lexicon/Lexicon.h"
+#include "search/AnagramPage.h"
+#include "search/AnagramSearch.h"
+#include "search/BisensiSearch.h"
+#include "search/LetterSearch.h"
 #include "search/VocabularySearch.h"
+#include "search/WordAnalysis.h"
+#include "search/WordScans.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -87,11 +97,16 @@ TfMain::TfMain(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent)
     setFont(boldFont(font()));
 
     PageControl1 = named(new QTabWidget(this), "PageControl1");
+    m_included = std::make_unique<WordList>();
     for (const PageInfo &info : kPages) {
-        QWidget *page = QLatin1StringView(info.name) == QLatin1StringView("Vocabolario")
-                            ? buildVocabolario()
-                            : new QWidget(PageControl1);
-        page->setObjectName(QLatin1StringView(info.name));
+        const QLatin1StringView name(info.name);
+        QWidget *page = name == QLatin1StringView("Vocabolario") ? buildVocabolario()
+                        : name == QLatin1StringView("Anagramma") ? buildAnagramma()
+                        : name == QLatin1StringView("Lettere")   ? buildLettere()
+                        : name == QLatin1StringView("Giochi")    ? buildGiochi()
+                        : name == QLatin1StringView("Bisensi")   ? buildBisensi()
+                                                                 : new QWidget(PageControl1);
+        page->setObjectName(name);
         PageControl1->addTab(page, QLatin1StringView(info.caption));
     }
     PageControl1->setTabVisible(
@@ -112,13 +127,23 @@ TfMain::TfMain(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent)
     SetComment(UiTexts::startNotice());
     Stop->hide();
     PageControl1->setCurrentIndex(0);
+    PageControl2->setCurrentIndex(0);
     TipoVocV->setItemIndex(1);
+    TipoVocA->setItemIndex(0);
+    TipoVocL->setItemIndex(1);
+    TipoVocG->setItemIndex(1);
     EditMin->setEnabled(false);
     EditMax->setEnabled(false);
     EditRicerca->setFocus();
 }
 
-TfMain::~TfMain() = default;
+TfMain::~TfMain()
+{
+    // The tab widgets announce their last page changes while the window's children go; by then
+    // the handlers' data are gone.
+    PageControl1->disconnect(this);
+    PageControl2->disconnect(this);
+}
 
 QWidget *TfMain::buildVocabolario()
 {
@@ -159,25 +184,259 @@ QWidget *TfMain::buildVocabolario()
     left->addWidget(RicercaV);
     left->addStretch(1);
 
-    auto *right = new QVBoxLayout;
-    auto *heading = new QHBoxLayout;
-    heading->addWidget(new QLabel(QStringLiteral("Risultato ricerca"), page));
-    TotaleV = named(new QLabel(RunTexts::total(0), page), "TotaleV");
-    TotaleV->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    heading->addWidget(TotaleV, 1);
-    right->addLayout(heading);
-    m_listV = new ResultListModel(this);
-    ListBoxV = resultView(m_listV, "ListBoxV", page);
-    right->addWidget(ListBoxV);
-
     auto *layout = new QHBoxLayout(page);
     layout->addLayout(left, 0);
-    layout->addLayout(right, 1);
+    layout->addLayout(resultColumn(page, TotaleV, "TotaleV", ListBoxV, m_listV, "ListBoxV"), 1);
 
     setDefaultButton(page, RicercaV);
     connect(EditRicerca, &QLineEdit::textChanged, this, &TfMain::EditRicercaChange);
     connect(SpeedButton1, &QToolButton::clicked, this, &TfMain::SpeedButton1Click);
     connect(RicercaV, &QPushButton::clicked, this, &TfMain::RicercaVClick);
+    return page;
+}
+
+QLayout *TfMain::resultColumn(QWidget *page, QLabel *&total, const char *totalName,
+                              QListView *&view, ResultListModel *&model, const char *viewName)
+{
+    auto *column = new QVBoxLayout;
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(new QLabel(QStringLiteral("Risultato ricerca"), page));
+    total = named(new QLabel(RunTexts::total(0), page), totalName);
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    heading->addWidget(total, 1);
+    column->addLayout(heading);
+    model = new ResultListModel(this);
+    view = resultView(model, viewName, page);
+    column->addWidget(view);
+    return column;
+}
+
+QWidget *TfMain::buildAnagramma()
+{
+    auto *page = new QWidget(PageControl1);
+    auto *left = new QVBoxLayout;
+    left->addWidget(
+        named(new QLabel(QStringLiteral("Parola / frase da anagrammare:"), page), "Label6"));
+    EditAnagramma = named(new QLineEdit(page), "EditAnagramma");
+    EditAnagramma->setMaxLength(AnagramSearch::kMaxInputLength);
+    left->addWidget(EditAnagramma);
+    auto *counts = named(new QGroupBox(QStringLiteral(" Numero parole "), page), "GroupBox1");
+    auto *countsLayout = new QHBoxLayout(counts);
+    for (int k = 0; k < 5; ++k) {
+        auto *box = new QCheckBox(QString::number(k + 1), counts);
+        box->setObjectName(QStringLiteral("np%1").arg(k + 1));
+        box->setChecked(k < 2);
+        countsLayout->addWidget(box);
+        m_wordCounts[std::size_t(k)] = box;
+    }
+    left->addWidget(counts);
+    TipoVocA =
+        named(new RadioGroup(QStringLiteral(" Vocabolario "),
+                             {QStringLiteral("Ridotto"), QStringLiteral("Completo")}, 2, page),
+              "TipoVocA");
+    left->addWidget(TipoVocA);
+    RicercaA = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaA");
+    left->addWidget(RicercaA);
+    left->addStretch(1);
+
+    auto *right = new QVBoxLayout;
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(named(new QLabel(QStringLiteral("Risultato ricerca"), page), "Label13"));
+    TotaleA = named(new QLabel(RunTexts::total(0), page), "TotaleA");
+    TotaleA->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    heading->addWidget(TotaleA, 1);
+    right->addLayout(heading);
+    PageControl2 = named(new QTabWidget(page), "PageControl2");
+    m_listA = new ResultListModel(this);
+    m_listPI = new ResultListModel(this);
+    ListBoxA = resultView(m_listA, "ListBoxA", PageControl2);
+    ListBoxPI = resultView(m_listPI, "ListBoxPI", PageControl2);
+    PageControl2->addTab(named(ListBoxA, "ListBoxA"), QStringLiteral("Anagrammi"));
+    PageControl2->addTab(named(ListBoxPI, "ListBoxPI"), QStringLiteral("Parole incluse"));
+    right->addWidget(PageControl2);
+
+    auto *layout = new QHBoxLayout(page);
+    layout->addLayout(left, 0);
+    layout->addLayout(right, 1);
+    setDefaultButton(page, RicercaA);
+    connect(RicercaA, &QPushButton::clicked, this, &TfMain::RicercaAClick);
+    connect(PageControl2, &QTabWidget::currentChanged, this, &TfMain::PageControl2Change);
+    return page;
+}
+
+QWidget *TfMain::buildLettere()
+{
+    auto *page = new QWidget(PageControl1);
+    auto *left = new QVBoxLayout;
+    left->addWidget(named(new QLabel(QStringLiteral("Lettere da cercare:"), page), "Label9"));
+    EditLettere = named(new QLineEdit(page), "EditLettere");
+    EditLettere->setMaxLength(LetterSearch::kMaxLetters);
+    left->addWidget(EditLettere);
+    auto *range = named(new QGroupBox(QStringLiteral(" Lunghezza "), page), "GroupBox2");
+    auto *rangeLayout = new QHBoxLayout(range);
+    EditMinL = named(new QSpinBox(range), "EditMinL");
+    EditMaxL = named(new QSpinBox(range), "EditMaxL");
+    EditMinL->setRange(0, LetterSearch::kMaxLength);
+    EditMaxL->setRange(0, LetterSearch::kMaxLength);
+    EditMaxL->setValue(LetterSearch::kMaxLength);
+    rangeLayout->addWidget(new QLabel(QStringLiteral("min:"), range));
+    rangeLayout->addWidget(EditMinL);
+    rangeLayout->addWidget(new QLabel(QStringLiteral("max:"), range));
+    rangeLayout->addWidget(EditMaxL);
+    left->addWidget(range);
+    TipoVocL =
+        named(new RadioGroup(QStringLiteral(" Vocabolario "),
+                             {QStringLiteral("Ridotto"), QStringLiteral("Completo")}, 2, page),
+              "TipoVocL");
+    left->addWidget(TipoVocL);
+    RicercaL = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaL");
+    left->addWidget(RicercaL);
+    left->addStretch(1);
+
+    auto *layout = new QHBoxLayout(page);
+    layout->addLayout(left, 0);
+    layout->addLayout(resultColumn(page, TotaleL, "TotaleL", ListBoxL, m_listL, "ListBoxL"), 1);
+    setDefaultButton(page, RicercaL);
+    connect(EditLettere, &QLineEdit::textChanged, this, &TfMain::EditLettereChange);
+    connect(RicercaL, &QPushButton::clicked, this, &TfMain::RicercaLClick);
+    return page;
+}
+
+QWidget *TfMain::buildGiochi()
+{
+    auto *page = new QWidget(PageControl1);
+    auto *left = new QVBoxLayout;
+    left->addWidget(
+        named(new QLabel(QStringLiteral("Parola / frase da analizzare:"), page), "Label3"));
+    EditGiochi = named(new QLineEdit(page), "EditGiochi");
+    EditGiochi->setMaxLength(WordAnalysis::kMaxTextLength);
+    left->addWidget(EditGiochi);
+    auto *sections = named(new QGroupBox(QStringLiteral(" Includi "), page), "GroupBox4");
+    auto *sectionsLayout = new QGridLayout(sections);
+    const struct
+    {
+        QCheckBox *&box;
+        const char *name;
+        const char *caption;
+    } boxes[] = {
+        {chkCambi, "chkCambi", "Cambi"},
+        {chkZeppe, "chkZeppe", "Zeppe"},
+        {chkScarti, "chkScarti", "Scarti"},
+        {chkScambi, "chkScambi", "Scambi"},
+        {chkSpostamenti, "chkSpostamenti", "Spostamenti"},
+        {chkPalindromi, "chkPalindromi", "Palindromi e antipodi"},
+    };
+    int row = 0;
+    for (const auto &b : boxes) {
+        b.box = named(new QCheckBox(QString::fromUtf8(b.caption), sections), b.name);
+        b.box->setChecked(true);
+        sectionsLayout->addWidget(b.box, row / 2, row % 2);
+        ++row;
+    }
+    left->addWidget(sections);
+    TipoVocG =
+        named(new RadioGroup(QStringLiteral(" Vocabolario "),
+                             {QStringLiteral("Ridotto"), QStringLiteral("Completo")}, 2, page),
+              "TipoVocG");
+    left->addWidget(TipoVocG);
+    Analizza = named(new QPushButton(QStringLiteral("Analizza parola"), page), "Analizza");
+    TuttiPalindromi =
+        named(new QPushButton(QStringLiteral("Tutti i Palindromi"), page), "TuttiPalindromi");
+    TuttiBifronti =
+        named(new QPushButton(QStringLiteral("Tutti i Bifronti"), page), "TuttiBifronti");
+    left->addWidget(Analizza);
+    left->addWidget(TuttiPalindromi);
+    left->addWidget(TuttiBifronti);
+    left->addStretch(1);
+
+    auto *layout = new QHBoxLayout(page);
+    layout->addLayout(left, 0);
+    layout->addLayout(resultColumn(page, TotaleG, "TotaleG", ListBoxG, m_listG, "ListBoxG"), 1);
+    setDefaultButton(page, Analizza);
+    // The pattern box's change handler is shared: it drives the Vocabolario page's range.
+    connect(EditGiochi, &QLineEdit::textChanged, this, &TfMain::EditRicercaChange);
+    connect(Analizza, &QPushButton::clicked, this, &TfMain::AnalizzaClick);
+    connect(TuttiPalindromi, &QPushButton::clicked, this, &TfMain::TuttiPalindromiClick);
+    connect(TuttiBifronti, &QPushButton::clicked, this, &TfMain::TuttiBifrontiClick);
+    return page;
+}
+
+QWidget *TfMain::buildBisensi()
+{
+    auto *page = new QWidget(PageControl1);
+    auto *left = new QVBoxLayout;
+    left->addWidget(named(new QLabel(QStringLiteral("Ricerca:"), page), "Label16"));
+    auto *patternRow = new QHBoxLayout;
+    EditBisensi = named(new QLineEdit(page), "EditBisensi");
+    EditBisensi->setMaxLength(BisensiSearch::kMaxPatternLength);
+    EditBisensi->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    SpeedButton2 = named(new QToolButton(page), "SpeedButton2");
+    SpeedButton2->setText(QStringLiteral("?"));
+    patternRow->addWidget(EditBisensi);
+    patternRow->addWidget(SpeedButton2);
+    left->addLayout(patternRow);
+    auto *range = named(new QGroupBox(QStringLiteral(" Lunghezza "), page), "GroupBox5");
+    auto *rangeLayout = new QHBoxLayout(range);
+    EditMinB = named(new QSpinBox(range), "EditMinB");
+    EditMaxB = named(new QSpinBox(range), "EditMaxB");
+    EditMinB->setRange(0, BisensiSearch::kMaxLength);
+    EditMaxB->setRange(0, BisensiSearch::kMaxLength);
+    EditMaxB->setValue(BisensiSearch::kMaxLength);
+    rangeLayout->addWidget(new QLabel(QStringLiteral("min:"), range));
+    rangeLayout->addWidget(EditMinB);
+    rangeLayout->addWidget(new QLabel(QStringLiteral("max:"), range));
+    rangeLayout->addWidget(EditMaxB);
+    left->addWidget(range);
+
+    auto *filter = named(new QGroupBox(QStringLiteral(" Filtro per tipo "), page), "GroupBox6");
+    auto *filterLayout = new QGridLayout(filter);
+    filterLayout->setVerticalSpacing(0);
+    static const char *const kRows[] = {
+        "Sostantivi",       "Verbi",   "Aggettivi", "Avverbi e altri", "Verbi bis. completi",
+        "Spostam. accento", "Località"};
+    static const char *const kRowNames[] = {"S", "V", "G", "B", "X", "Acc", "L"};
+    static const char *const kCaptions[] = {"Sì", "No", "Indiff."};
+    static const char *const kSuffixes[] = {"_si", "_no", "_ind"};
+    for (int r = 0; r < BisensiSearch::kTypeRows; ++r) {
+        auto *panel = new QWidget(filter);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(r + 1));
+        auto *group = new QButtonGroup(panel);
+        filterLayout->addWidget(new QLabel(QString::fromUtf8(kRows[r]), filter), r, 0);
+        for (int c = 0; c < 3; ++c) {
+            auto *button = new QRadioButton(QString::fromUtf8(kCaptions[c]), filter);
+            button->setObjectName(QStringLiteral("rad%1%2").arg(QLatin1StringView(kRowNames[r]),
+                                                                QLatin1StringView(kSuffixes[c])));
+            group->addButton(button);
+            filterLayout->addWidget(button, r, c + 1);
+            m_typeRows[std::size_t(r)][std::size_t(c)] = button;
+        }
+        m_typeRows[std::size_t(r)][2]->setChecked(true);
+    }
+    left->addWidget(filter);
+    RicercaB = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaB");
+    TuttiB = named(new QPushButton(QStringLiteral("Mostra tutti"), page), "TuttiB");
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(RicercaB);
+    buttons->addWidget(TuttiB);
+    left->addLayout(buttons);
+    left->addStretch(1);
+
+    auto *right = new QVBoxLayout;
+    right->addLayout(resultColumn(page, TotaleB, "TotaleB", ListBoxB, m_listB, "ListBoxB"), 3);
+    TipoB = named(new QPlainTextEdit(page), "TipoB");
+    TipoB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TipoB->setMaximumHeight(70);
+    right->addWidget(TipoB);
+
+    auto *layout = new QHBoxLayout(page);
+    layout->addLayout(left, 0);
+    layout->addLayout(right, 1);
+    setDefaultButton(page, RicercaB);
+    connect(EditBisensi, &QLineEdit::textChanged, this, &TfMain::EditRicercaChange);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TfMain::SpeedButton2Click);
+    connect(RicercaB, &QPushButton::clicked, this, [this] { RicercaBClick(false); });
+    connect(TuttiB, &QPushButton::clicked, this, [this] { RicercaBClick(true); });
+    connect(ListBoxB, &QListView::clicked, this, &TfMain::ListBoxBClick);
     return page;
 }
 
@@ -194,12 +453,36 @@ void TfMain::buildStatusBar()
 
 ResultListModel *TfMain::resultListOf(SearchKind kind) const
 {
-    return kind == SearchKind::Vocabolario ? m_listV : nullptr;
+    switch (kind) {
+    case SearchKind::Vocabolario:
+        return m_listV;
+    case SearchKind::Anagramma:
+        return m_listA;
+    case SearchKind::Lettere:
+        return m_listL;
+    case SearchKind::Giochi:
+        return m_listG;
+    case SearchKind::Bisensi:
+        return m_listB;
+    }
+    return nullptr;
 }
 
 QLabel *TfMain::totalLabelOf(SearchKind kind) const
 {
-    return kind == SearchKind::Vocabolario ? TotaleV : nullptr;
+    switch (kind) {
+    case SearchKind::Vocabolario:
+        return TotaleV;
+    case SearchKind::Anagramma:
+        return TotaleA;
+    case SearchKind::Lettere:
+        return TotaleL;
+    case SearchKind::Giochi:
+        return TotaleG;
+    case SearchKind::Bisensi:
+        return TotaleB;
+    }
+    return nullptr;
 }
 
 void TfMain::SetComment(const QString &text)
@@ -231,7 +514,7 @@ void TfMain::StopTime()
     SetComment(RunTexts::summary(m_searchKind, n));
     if (QLabel *total = totalLabelOf(m_searchKind))
         total->setText(RunTexts::total(n));
-    if (n == 0) {
+    if (n == 0 && !m_keepSections) {
         if (ResultListModel *list = resultListOf(m_searchKind))
             list->setLines(RunTexts::noResultLines(m_searchKind));
     }
@@ -284,6 +567,32 @@ void TfMain::SpeedButton1Click()
     m_listV->setLines(VocabularySearch::symbolHelpLines());
 }
 
+RunEnd TfMain::runOnPage(SearchKind kind, ResultListModel *list, QWidget *focus,
+                         const std::function<RunResult(ResultSink &)> &engine)
+{
+    StartTime();
+    m_stopRequested = false;
+    totalLabelOf(kind)->setText(QString());
+    PageControl1->setEnabled(false);
+    list->clear();
+
+    int &count = m_counters[std::size_t(kind)];
+    count = 0;
+    ModelSink sink(
+        *list, m_resultLimit, [this] { return pumpEvents(); }, &count);
+    const RunResult result = engine(sink);
+    list->flush();
+    count = result.count;
+    if (result.end == RunEnd::Stopped)
+        return result.end; // Stop has already closed the run and enabled the pages
+    if (result.end == RunEnd::Overflowed)
+        m_dialogs.message(RunTexts::outOfResources());
+    PageControl1->setEnabled(true);
+    StopTime();
+    focus->setFocus();
+    return result.end;
+}
+
 void TfMain::RicercaVClick()
 {
     if (EditRicerca->text().isEmpty()) {
@@ -291,32 +600,191 @@ void TfMain::RicercaVClick()
         return;
     }
     m_searchKind = SearchKind::Vocabolario;
-    StartTime();
-    m_stopRequested = false;
     const VocabularySearch::LengthRange range{EditMin->isEnabled(), EditMin->value(),
                                               EditMax->value()};
-    TotaleV->setText(QString());
-    PageControl1->setEnabled(false);
-    m_listV->clear();
+    const int item = TipoVocV->itemIndex();
+    const RunEnd end =
+        runOnPage(SearchKind::Vocabolario, m_listV, EditRicerca, [&](ResultSink &sink) {
+            return VocabularySearch::run(m_lexicon.vocabularyForItem(item), EditRicerca->text(),
+                                         range, sink);
+        });
+    if (end == RunEnd::Stopped && item != 0)
+        EditRicerca->setFocus();
+}
 
-    int &count = m_counters[std::size_t(SearchKind::Vocabolario)];
-    count = 0;
-    const bool complete = TipoVocV->itemIndex() != 0;
-    ModelSink sink(
-        *m_listV, m_resultLimit, [this] { return pumpEvents(); }, &count);
-    const RunResult result = VocabularySearch::run(
-        m_lexicon.vocabularyForItem(TipoVocV->itemIndex()), EditRicerca->text(), range, sink);
-    m_listV->flush();
-    count = result.count;
-    if (result.end == RunEnd::Stopped) {
-        // Stop has already closed the run and enabled the pages.
-        if (complete)
-            EditRicerca->setFocus();
+void TfMain::RicercaAClick()
+{
+    const QString typed = EditAnagramma->text();
+    if (typed.isEmpty()) {
+        m_dialogs.message(RunTexts::nothingToAnagram());
         return;
     }
-    if (result.end == RunEnd::Overflowed)
+    StartTime();
+    m_searchKind = SearchKind::Anagramma;
+    QCoreApplication::processEvents();
+    TotaleA->setText(QString());
+    PageControl1->setEnabled(false);
+    m_listA->clear();
+    m_listPI->clear();
+    m_included->clear();
+
+    AnagramSearch::WordCounts counts{};
+    for (int k = 0; k < 5; ++k)
+        counts[std::size_t(k)] = m_wordCounts[std::size_t(k)]->isChecked();
+    AnagramSearch search(m_lexicon.vocabularyForItem(TipoVocA->itemIndex()), typed, counts);
+    int &count = m_counters[std::size_t(SearchKind::Anagramma)];
+    count = 0;
+    m_stopRequested = false;
+    ModelSink included(*m_listPI, m_resultLimit, [] { return false; });
+    ModelSink anagrams(*m_listA, m_resultLimit, [this, &search, &count] {
+        count = search.count();
+        return pumpEvents();
+    });
+    const RunResult result = search.run(*m_included, included, anagrams);
+    m_listPI->flush();
+    m_listA->flush();
+    count = search.searchStarted() ? result.count : 0;
+    if (result.end == RunEnd::Stopped) {
+        SetTime(AnagramPage::stopPath(m_startTime.elapsed(), RunTexts::timeSeparator()));
+        return;
+    }
+    if (result.end == RunEnd::Overflowed) {
         m_dialogs.message(RunTexts::outOfResources());
+    } else {
+        const auto active = PageControl2->currentIndex() == 0 ? AnagramPage::SubPage::Anagrammi
+                                                              : AnagramPage::SubPage::ParoleIncluse;
+        QString total;
+        m_listPI->edit([&](LineList &includedLines) {
+            m_listA->edit([&](LineList &anagramLines) {
+                total = AnagramPage::completeRun(count, m_included->count(), active, anagramLines,
+                                                 includedLines);
+            });
+        });
+        TotaleA->setText(total);
+    }
     PageControl1->setEnabled(true);
+    SetComment(RunTexts::summary(SearchKind::Anagramma, count));
     StopTime();
-    EditRicerca->setFocus();
+    EditAnagramma->setFocus();
+}
+
+void TfMain::PageControl2Change()
+{
+    const auto active = PageControl2->currentIndex() == 0 ? AnagramPage::SubPage::Anagrammi
+                                                          : AnagramPage::SubPage::ParoleIncluse;
+    TotaleA->setText(
+        AnagramPage::total(active, counter(SearchKind::Anagramma), m_included->count()));
+}
+
+void TfMain::EditLettereChange()
+{
+    const LetterSearch::RangeEdits edits = LetterSearch::followLetters(
+        EditLettere->text(), LetterSearch::RangeEdits{EditMinL->value(), EditMaxL->value()});
+    EditMinL->setValue(edits.min);
+    EditMaxL->setValue(edits.max);
+}
+
+void TfMain::RicercaLClick()
+{
+    const QString typed = EditLettere->text();
+    const LetterSearch::RangeEdits range{EditMinL->value(), EditMaxL->value()};
+    if (!LetterSearch::acceptsInput(typed, range)) {
+        m_dialogs.message(RunTexts::inputError());
+        return;
+    }
+    m_searchKind = SearchKind::Lettere;
+    const int item = TipoVocL->itemIndex();
+    const RunEnd end = runOnPage(SearchKind::Lettere, m_listL, EditLettere, [&](ResultSink &sink) {
+        return LetterSearch::run(m_lexicon.vocabularyForItem(item), typed, range, sink);
+    });
+    if (end == RunEnd::Stopped)
+        EditLettere->setFocus();
+}
+
+void TfMain::AnalizzaClick()
+{
+    const QString text = EditGiochi->text();
+    if (!WordAnalysis::acceptsText(text)) {
+        m_dialogs.message(RunTexts::inputError());
+        return;
+    }
+    WordAnalysis::Sections sections;
+    sections.cambi = chkCambi->isChecked();
+    sections.zeppe = chkZeppe->isChecked();
+    sections.scarti = chkScarti->isChecked();
+    sections.scambi = chkScambi->isChecked();
+    sections.spostamenti = chkSpostamenti->isChecked();
+    sections.palindromi = chkPalindromi->isChecked();
+    // The analysis is short and never lets events run; it reports on the Giochi page whatever
+    // page set the search kind, and keeps its sections even when it found nothing.
+    m_searchKind = SearchKind::Giochi;
+    m_keepSections = true;
+    runOnPage(SearchKind::Giochi, m_listG, EditGiochi, [&](ResultSink &sink) {
+        return WordAnalysis::run(m_lexicon.vocabularyForItem(TipoVocG->itemIndex()), text, sections,
+                                 sink);
+    });
+    m_keepSections = false;
+}
+
+void TfMain::scanGiochi(RunResult (*scan)(const WordList &, ResultSink &))
+{
+    m_searchKind = SearchKind::Giochi;
+    const int item = TipoVocG->itemIndex();
+    const RunEnd end = runOnPage(SearchKind::Giochi, m_listG, EditGiochi, [&](ResultSink &sink) {
+        return scan(m_lexicon.vocabularyForItem(item), sink);
+    });
+    // A stopped scan closes the run once more: a later time, the same summary.
+    if (end == RunEnd::Stopped)
+        StopTime();
+}
+
+void TfMain::TuttiPalindromiClick()
+{
+    scanGiochi(&WordScans::palindromes);
+}
+
+void TfMain::TuttiBifrontiClick()
+{
+    scanGiochi(&WordScans::reversibles);
+}
+
+void TfMain::RicercaBClick(bool all)
+{
+    const QString pattern = EditBisensi->text();
+    if (pattern.isEmpty() && !all) {
+        m_dialogs.message(RunTexts::nothingToSearch());
+        return;
+    }
+    m_searchKind = SearchKind::Bisensi;
+    BisensiSearch::Query query;
+    query.pattern = pattern;
+    query.min = EditMinB->value();
+    query.max = EditMaxB->value();
+    for (int r = 0; r < BisensiSearch::kTypeRows; ++r) {
+        const auto &row = m_typeRows[std::size_t(r)];
+        query.filter[std::size_t(r)] = row[0]->isChecked()   ? BisensiSearch::FilterState::Si
+                                       : row[1]->isChecked() ? BisensiSearch::FilterState::No
+                                                             : BisensiSearch::FilterState::Indiff;
+    }
+    TipoB->clear();
+    const RunEnd end = runOnPage(SearchKind::Bisensi, m_listB, EditBisensi, [&](ResultSink &sink) {
+        return all ? BisensiSearch::runAll(m_lexicon.bisensi(), sink)
+                   : BisensiSearch::run(m_lexicon.bisensi(), query, sink);
+    });
+    if (end == RunEnd::Stopped)
+        EditBisensi->setFocus();
+}
+
+void TfMain::SpeedButton2Click()
+{
+    m_listB->setLines(VocabularySearch::symbolHelpLines());
+}
+
+void TfMain::ListBoxBClick()
+{
+    TipoB->clear();
+    const QModelIndex current = ListBoxB->currentIndex();
+    if (!current.isValid())
+        return;
+    TipoB->setPlainText(BisensiSearch::describe(current.data().toString()).join(u'\n'));
 }

@@ -9,10 +9,16 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class Dialogs;
 class Lexicon;
+class WordList;
+class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
 class QListView;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +27,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class RadioGroup;
+class ResultSink;
 class ResultListModel;
 
 /*!
@@ -60,9 +67,36 @@ private:
     void EditRicercaChange();
     void RicercaVClick();
     void SpeedButton1Click();
+    void RicercaAClick();
+    void PageControl2Change();
+    void EditLettereChange();
+    void RicercaLClick();
+    void AnalizzaClick();
+    void TuttiPalindromiClick();
+    void TuttiBifrontiClick();
+    void RicercaBClick(bool all);
+    void SpeedButton2Click();
+    void ListBoxBClick();
 
     QWidget *buildVocabolario();
+    QWidget *buildAnagramma();
+    QWidget *buildLettere();
+    QWidget *buildGiochi();
+    QWidget *buildBisensi();
     void buildStatusBar();
+    //! The result side of a search page: caption, total label and list.
+    QLayout *resultColumn(QWidget *page, QLabel *&total, const char *totalName, QListView *&view,
+                          ResultListModel *&model, const char *viewName);
+    /*!
+        The run protocol of a page: opens the run frame, empties the page's total and list,
+        disables the pages, runs engine on a sink over the list and, unless Stop ended it,
+        closes the run (the out-of-resources message first when the list filled up) and
+        gives the focus to focus. Returns how the run ended.
+    */
+    RunEnd runOnPage(SearchKind kind, ResultListModel *list, QWidget *focus,
+                     const std::function<RunResult(ResultSink &)> &engine);
+    //! The two whole-vocabulary scans of the Giochi page.
+    void scanGiochi(RunResult (*scan)(const WordList &, ResultSink &));
     //! Lets pending events run; true when Stop was pressed.
     bool pumpEvents();
     ResultListModel *resultListOf(SearchKind kind) const;
@@ -93,4 +127,57 @@ private:
     QLabel *TotaleV = nullptr;
     QListView *ListBoxV = nullptr;
     ResultListModel *m_listV = nullptr;
+
+    // Anagramma
+    QLineEdit *EditAnagramma = nullptr;
+    std::array<QCheckBox *, 5> m_wordCounts{}; // np1 to np5
+    RadioGroup *TipoVocA = nullptr;
+    QPushButton *RicercaA = nullptr;
+    QLabel *TotaleA = nullptr;
+    QTabWidget *PageControl2 = nullptr;
+    QListView *ListBoxA = nullptr;
+    QListView *ListBoxPI = nullptr;
+    ResultListModel *m_listA = nullptr;
+    ResultListModel *m_listPI = nullptr;
+    std::unique_ptr<WordList> m_included;
+
+    // Lettere
+    QLineEdit *EditLettere = nullptr;
+    QSpinBox *EditMinL = nullptr;
+    QSpinBox *EditMaxL = nullptr;
+    RadioGroup *TipoVocL = nullptr;
+    QPushButton *RicercaL = nullptr;
+    QLabel *TotaleL = nullptr;
+    QListView *ListBoxL = nullptr;
+    ResultListModel *m_listL = nullptr;
+
+    // Giochi
+    QLineEdit *EditGiochi = nullptr;
+    QCheckBox *chkCambi = nullptr;
+    QCheckBox *chkZeppe = nullptr;
+    QCheckBox *chkScarti = nullptr;
+    QCheckBox *chkScambi = nullptr;
+    QCheckBox *chkSpostamenti = nullptr;
+    QCheckBox *chkPalindromi = nullptr;
+    RadioGroup *TipoVocG = nullptr;
+    QPushButton *Analizza = nullptr;
+    QPushButton *TuttiPalindromi = nullptr;
+    QPushButton *TuttiBifronti = nullptr;
+    QLabel *TotaleG = nullptr;
+    QListView *ListBoxG = nullptr;
+    ResultListModel *m_listG = nullptr;
+    bool m_keepSections = false; // an analysis keeps its sections even with nothing found
+
+    // Bisensi
+    QLineEdit *EditBisensi = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QSpinBox *EditMinB = nullptr;
+    QSpinBox *EditMaxB = nullptr;
+    std::array<std::array<QRadioButton *, 3>, 7> m_typeRows{}; // Sì, No, Indiff. per row
+    QPushButton *RicercaB = nullptr;
+    QPushButton *TuttiB = nullptr;
+    QLabel *TotaleB = nullptr;
+    QListView *ListBoxB = nullptr;
+    ResultListModel *m_listB = nullptr;
+    QPlainTextEdit *TipoB = nullptr;
 };
