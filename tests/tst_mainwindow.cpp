@@ -7,6 +7,8 @@
 #include "ui/TfMain.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -27,7 +30,14 @@ class RecordingDialogs final : public Dialogs
 {
 public:
     void message(const QString &text) override { messages.append(text); }
+    QString saveFileName() override { return saveName; }
+    void setClipboardText(const QString &text) override { clipboard = text; }
+    void openUrl(const QUrl &url) override { opened.append(url); }
+
     QStringList messages;
+    QString saveName; // what the save dialog answers; empty: the user cancels
+    QString clipboard;
+    QList<QUrl> opened;
 };
 
 QStringList rows(const QListView *view)
@@ -291,6 +301,67 @@ private slots:
         QTest::mouseClick(child<QPushButton>(u"RicercaB"_s), Qt::LeftButton);
         QCOMPARE(rows(list), (QStringList{QString(), u" Nessuna parola trovata."_s}));
         QCOMPARE(label(u"TotaleB"_s)->text(), u"Totale: 0"_s);
+    }
+
+    void saveCopyAndShowALine()
+    {
+        QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"c?sa"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
+        const QByteArray expected("casa (4)\r\nc'sa (4)\r\nc\xe0sa (4)\r\ncosa (4)\r\n");
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"risultati.txt"_s);
+        QTest::mouseClick(child<QPushButton>(u"SalvaV"_s), Qt::LeftButton); // cancelled
+        QVERIFY(!QFile::exists(path));
+        m_dialogs->saveName = path;
+        QTest::mouseClick(child<QPushButton>(u"SalvaV"_s), Qt::LeftButton);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), expected);
+
+        m_dialogs->saveName = dir.filePath(u"missing/folder/x.txt"_s);
+        QTest::mouseClick(child<QPushButton>(u"SalvaV"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QVERIFY(m_dialogs->messages.constFirst().startsWith(u"Impossibile salvare il file "_s));
+
+        QTest::mouseClick(child<QPushButton>(u"CopiaV"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->clipboard, u"casa (4)\r\nc'sa (4)\r\ncàsa (4)\r\ncosa (4)\r\n"_s);
+        QCOMPARE(m_dialogs->messages.constLast(), u"4 righe copiate negli Appunti."_s);
+
+        auto *view = child<QListView>(u"ListBoxV"_s);
+        const QPoint third = view->visualRect(view->model()->index(2, 0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, third);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, third);
+        QCOMPARE(m_dialogs->messages.constLast(), u"càsa (4)"_s);
+    }
+
+    void copyOfTheAnagramPageFollowsItsSubPage()
+    {
+        selectPage(u"Anagramma"_s);
+        radio(u"TipoVocA"_s, u"Completo"_s)->click();
+        QTest::keyClicks(child<QLineEdit>(u"EditAnagramma"_s), u"amor"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaA"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(u"CopiaA"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.constLast(), u"6 righe copiate negli Appunti."_s);
+        child<QTabWidget>(u"PageControl2"_s)->setCurrentIndex(1);
+        QTest::mouseClick(child<QPushButton>(u"CopiaA"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->clipboard, u"a\r\nroma\r\n"_s);
+        QCOMPARE(m_dialogs->messages.constLast(), u"2 righe copiate negli Appunti."_s);
+    }
+
+    void menusAndHelp()
+    {
+        m_window->findChild<QAction *>(u"Infovocabolari1"_s)->trigger();
+        QCOMPARE(m_dialogs->messages,
+                 QStringList{u"Vocabolario completo: 11 parole.\r"
+                             "Vocabolario ridotto: 2 parole.\rVocabolario bisensi: 2 parole."_s});
+        m_window->setHelpPage(u"/tmp/verbix-help.html"_s);
+        QTest::mouseClick(child<QPushButton>(u"AiutoV"_s), Qt::LeftButton);
+        m_window->findChild<QAction *>(u"Aiuto1"_s)->trigger();
+        QCOMPARE(m_dialogs->opened, (QList<QUrl>{QUrl::fromLocalFile(u"/tmp/verbix-help.html"_s),
+                                                 QUrl::fromLocalFile(u"/tmp/verbix-help.html"_s)}));
+        m_window->findChild<QAction *>(u"Exit1"_s)->trigger();
+        QVERIFY(!m_window->isVisible());
     }
 
     void pageSwitchesSetTheSearchKind()

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "search/LineList.h"
+#include "search/ResultText.h"
 #include "search/RunTexts.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList noResult()
+{
+    return RunTexts::noResultLines(SearchKind::Vocabolario);
+}
+
+} // namespace
 
 class TestRunTexts : public QObject
 {
@@ -86,6 +96,20 @@ private slots:
     {
         QCOMPARE(RunTexts::timeSeparator(QLocale(QLocale::Italian, QLocale::Italy)), u':');
         QCOMPARE(RunTexts::elapsed(75500, u'.'), u"1.15.500"_s);
+    }
+
+    void outputOfAList()
+    {
+        LineList lines;
+        QCOMPARE(ResultText::savedFile(lines), QByteArray()); // an empty list saves no bytes
+        QCOMPARE(ResultText::copiedMessage(0), u"0 righe copiate negli Appunti."_s);
+        QCOMPARE(ResultText::copiedMessage(1), u"1 righe copiate negli Appunti."_s);
+        lines.append(noResult());
+        QCOMPARE(ResultText::savedFile(lines), QByteArray("\r\n Nessuna parola trovata.\r\n"));
+        lines.clear();
+        lines.append(u"perché €Ω");
+        QCOMPARE(ResultText::savedFile(lines), QByteArray("perch\xe9 \x80?\r\n"));
+        QCOMPARE(ResultText::clipboardText(lines), u"perché €Ω\r\n"_s);
     }
 
     void lineListKeepsLines()

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 /*!
     Everything the windows ask of the desktop that a test must be able to
-    answer instead: message boxes for now; file dialogs, the clipboard, the
-    printer and the shell join it as the windows need them. The program passes
-    QtDialogs, tests a recording fake.
+    answer instead: message boxes, the file-save dialog, the clipboard and the
+    shell that opens documents and addresses. The program passes QtDialogs,
+    tests a recording fake.
 */
 class Dialogs
 {
@@ -17,4 +18,11 @@ public:
 
     //! A plain message box with an OK button, titled with the application title.
     virtual void message(const QString &text) = 0;
+    //! The save dialog for text files ("File di testo", then "Tutti i files"); a name without
+    //! an extension gets ".txt". The chosen path, or an empty string when the user cancelled.
+    virtual QString saveFileName() = 0;
+    //! Puts plain text on the clipboard.
+    virtual void setClipboardText(const QString &text) = 0;
+    //! Hands a document or an address to the program the desktop associates with it.
+    virtual void openUrl(const QUrl &url) = 0;
 };

@@ -4,6 +4,10 @@
 
 #include "UiTexts.h"
 
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 void QtDialogs::message(const QString &text)
@@ -14,4 +18,31 @@ void QtDialogs::message(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, UiTexts::applicationTitle(), shown, QMessageBox::Ok,
                     m_parent);
     box.exec();
+}
+
+QString QtDialogs::saveFileName()
+{
+    QFileDialog dialog(m_parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(
+        {QStringLiteral("File di testo (*.txt)"), QStringLiteral("Tutti i files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (!m_lastSaveName.isEmpty())
+        dialog.selectFile(m_lastSaveName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    m_lastSaveName = dialog.selectedFiles().constFirst();
+    return m_lastSaveName;
+}
+
+void QtDialogs::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void QtDialogs::openUrl(const QUrl &url)
+{
+    // Like the shell: whether a program could open it is not the program's concern.
+    QDesktopServices::openUrl(url);
 }

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-//! The desktop's own dialogs.
+//! The desktop's own dialogs, clipboard and shell.
 class QtDialogs final : public Dialogs
 {
 public:
@@ -14,7 +14,11 @@ public:
 
     void setParent(QWidget *parent) { m_parent = parent; }
     void message(const QString &text) override;
+    QString saveFileName() override;
+    void setClipboardText(const QString &text) override;
+    void openUrl(const QUrl &url) override;
 
 private:
     QWidget *m_parent;
+    QString m_lastSaveName; // the dialog offers the last name again, as long as the program runs
 };

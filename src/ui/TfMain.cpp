@@ -12,6 +12,7 @@
 #include "search/AnagramSearch.h"
 #include "search/BisensiSearch.h"
 #include "search/LetterSearch.h"
+#include "search/ResultText.h"
 #include "search/VocabularySearch.h"
 #include "search/WordAnalysis.h"
 #include "search/WordScans.h"
@@ -26,9 +27,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -114,6 +117,7 @@ TfMain::TfMain(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent)
         false);
     setCentralWidget(PageControl1);
     buildStatusBar();
+    buildMenus();
     setFixedSize(600, 498 + statusBar()->sizeHint().height());
 
     Timer = named(new QTimer(this), "Timer");
@@ -182,6 +186,9 @@ QWidget *TfMain::buildVocabolario()
     left->addWidget(TipoVocV);
     RicercaV = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaV");
     left->addWidget(RicercaV);
+    left->addLayout(outputButtons(
+        page, "SalvaV", "CopiaV", "AiutoV", [this] { return m_listV; },
+        [this] { return m_listV; }));
     left->addStretch(1);
 
     auto *layout = new QHBoxLayout(page);
@@ -193,6 +200,89 @@ QWidget *TfMain::buildVocabolario()
     connect(SpeedButton1, &QToolButton::clicked, this, &TfMain::SpeedButton1Click);
     connect(RicercaV, &QPushButton::clicked, this, &TfMain::RicercaVClick);
     return page;
+}
+
+void TfMain::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction *exit = file->addAction(QStringLiteral("&Esci"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    connect(exit, &QAction::triggered, this, &TfMain::Exit1Click);
+
+    QMenu *show = menuBar()->addMenu(QStringLiteral("&Mostra"));
+    QAction *info = show->addAction(QStringLiteral("&Info vocabolari"));
+    info->setObjectName(QStringLiteral("Infovocabolari1"));
+    connect(info, &QAction::triggered, this, &TfMain::Infovocabolari1Click);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&?"));
+    QAction *aiuto = help->addAction(QStringLiteral("&Aiuto"));
+    aiuto->setObjectName(QStringLiteral("Aiuto1"));
+    connect(aiuto, &QAction::triggered, this, &TfMain::Aiuto1Click);
+
+    // A double-click on a result list shows its selected line.
+    for (QListView *view : {ListBoxV, ListBoxA, ListBoxPI, ListBoxL, ListBoxG})
+        connect(view, &QListView::doubleClicked, this, [this, view] { showSelectedLine(view); });
+}
+
+void TfMain::Exit1Click()
+{
+    close();
+}
+
+void TfMain::Infovocabolari1Click()
+{
+    m_dialogs.message(m_lexicon.infoLines().join(u'\r'));
+}
+
+void TfMain::Aiuto1Click()
+{
+    m_dialogs.openUrl(QUrl::fromLocalFile(m_helpPage));
+}
+
+QLayout *TfMain::outputButtons(QWidget *page, const char *save, const char *copy, const char *help,
+                               std::function<ResultListModel *()> saveList,
+                               std::function<ResultListModel *()> copyList)
+{
+    auto *grid = new QGridLayout;
+    auto *saveButton = named(new QPushButton(QStringLiteral("Salva"), page), save);
+    auto *copyButton = named(new QPushButton(QStringLiteral("Copia"), page), copy);
+    auto *helpButton = named(new QPushButton(QStringLiteral("Aiuto"), page), help);
+    grid->addWidget(saveButton, 0, 0);
+    grid->addWidget(copyButton, 0, 1);
+    grid->addWidget(helpButton, 1, 1);
+    connect(saveButton, &QPushButton::clicked, this,
+            [this, saveList] { this->saveList(saveList()); });
+    connect(copyButton, &QPushButton::clicked, this,
+            [this, copyList] { this->copyList(copyList()); });
+    connect(helpButton, &QPushButton::clicked, this, &TfMain::Aiuto1Click);
+    return grid;
+}
+
+void TfMain::saveList(const ResultListModel *list)
+{
+    const QString path = m_dialogs.saveFileName();
+    if (path.isEmpty())
+        return;
+    // Written aside and renamed into place: a failed save leaves the old file whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ResultText::savedFile(list->lines())) < 0 ||
+        !file.commit()) {
+        m_dialogs.message(QStringLiteral("Impossibile salvare il file ") + path +
+                          QStringLiteral(".\r") + file.errorString());
+    }
+}
+
+void TfMain::copyList(const ResultListModel *list)
+{
+    m_dialogs.setClipboardText(ResultText::clipboardText(list->lines()));
+    m_dialogs.message(ResultText::copiedMessage(list->lines().count()));
+}
+
+void TfMain::showSelectedLine(const QListView *view)
+{
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : selected)
+        m_dialogs.message(index.data().toString());
 }
 
 QLayout *TfMain::resultColumn(QWidget *page, QLabel *&total, const char *totalName,
@@ -237,6 +327,10 @@ QWidget *TfMain::buildAnagramma()
     left->addWidget(TipoVocA);
     RicercaA = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaA");
     left->addWidget(RicercaA);
+    // Saving always writes the anagrams; copying takes the list of the sub-page shown.
+    left->addLayout(outputButtons(
+        page, "SalvaA", "CopiaA", "AiutoA", [this] { return m_listA; },
+        [this] { return PageControl2->currentIndex() == 0 ? m_listA : m_listPI; }));
     left->addStretch(1);
 
     auto *right = new QVBoxLayout;
@@ -291,6 +385,9 @@ QWidget *TfMain::buildLettere()
     left->addWidget(TipoVocL);
     RicercaL = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaL");
     left->addWidget(RicercaL);
+    left->addLayout(outputButtons(
+        page, "SalvaL", "CopiaL", "AiutoL", [this] { return m_listL; },
+        [this] { return m_listL; }));
     left->addStretch(1);
 
     auto *layout = new QHBoxLayout(page);
@@ -347,6 +444,9 @@ QWidget *TfMain::buildGiochi()
     left->addWidget(Analizza);
     left->addWidget(TuttiPalindromi);
     left->addWidget(TuttiBifronti);
+    left->addLayout(outputButtons(
+        page, "SalvaG", "CopiaG", "AiutoG", [this] { return m_listG; },
+        [this] { return m_listG; }));
     left->addStretch(1);
 
     auto *layout = new QHBoxLayout(page);
@@ -419,6 +519,9 @@ QWidget *TfMain::buildBisensi()
     buttons->addWidget(RicercaB);
     buttons->addWidget(TuttiB);
     left->addLayout(buttons);
+    left->addLayout(outputButtons(
+        page, "BitBtn9", "BitBtn8", "AiutoB", [this] { return m_listB; },
+        [this] { return m_listB; }));
     left->addStretch(1);
 
     auto *right = new QVBoxLayout;

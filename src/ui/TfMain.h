@@ -53,6 +53,8 @@ public:
     int counter(SearchKind kind) const { return m_counters[std::size_t(kind)]; }
     //! Lines a result list takes before a search is ended; tests lower it.
     void setResultLimit(qsizetype limit) { m_resultLimit = limit; }
+    //! The help page that the "Aiuto" commands open.
+    void setHelpPage(const QString &path) { m_helpPage = path; }
 
     // The run frame.
     void SetComment(const QString &text);
@@ -77,6 +79,23 @@ private:
     void RicercaBClick(bool all);
     void SpeedButton2Click();
     void ListBoxBClick();
+
+    // Menus and the output commands that every page shares.
+    void buildMenus();
+    void Exit1Click();
+    void Infovocabolari1Click();
+    void Aiuto1Click();
+    /*!
+        The buttons "Salva", "Copia" and "Aiuto" of a page, named as given; saveList and
+        copyList pick the list when the button is pressed.
+    */
+    QLayout *outputButtons(QWidget *page, const char *save, const char *copy, const char *help,
+                           std::function<ResultListModel *()> saveList,
+                           std::function<ResultListModel *()> copyList);
+    void saveList(const ResultListModel *list);
+    void copyList(const ResultListModel *list);
+    //! The double-click of a result list: the selected line in a message box of its own.
+    void showSelectedLine(const QListView *view);
 
     QWidget *buildVocabolario();
     QWidget *buildAnagramma();
@@ -110,6 +129,7 @@ private:
     bool m_stopRequested = false;
     QElapsedTimer m_startTime;
     qsizetype m_resultLimit = LineListSink::kDefaultLimit;
+    QString m_helpPage;
 
     QTabWidget *PageControl1 = nullptr;
     QLabel *BarComment = nullptr;

@@ -16,12 +16,14 @@ int main(int argc, char *argv[])
 
     QtDialogs dialogs;
     Lexicon lexicon;
-    if (!lexicon.load(Lexicon::defaultFolders(QApplication::applicationDirPath()))) {
+    const QStringList folders = Lexicon::defaultFolders(QApplication::applicationDirPath());
+    if (!lexicon.load(folders)) {
         dialogs.message(RunTexts::loadError());
         return 1;
     }
 
     TfMain window(lexicon, dialogs);
+    window.setHelpPage(Lexicon::locate(QStringLiteral("verbix-help.html"), folders));
     dialogs.setParent(&window);
     window.show();
     return app.exec();
