@@ -31,11 +31,13 @@ class RecordingDialogs final : public Dialogs
 public:
     void message(const QString &text) override { messages.append(text); }
     QString saveFileName() override { return saveName; }
+    QString openFileName() override { return openName; }
     void setClipboardText(const QString &text) override { clipboard = text; }
     void openUrl(const QUrl &url) override { opened.append(url); }
 
     QStringList messages;
     QString saveName; // what the save dialog answers; empty: the user cancels
+    QString openName;
     QString clipboard;
     QList<QUrl> opened;
 };

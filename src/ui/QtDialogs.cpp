@@ -36,6 +36,18 @@ QString QtDialogs::saveFileName()
     return m_lastSaveName;
 }
 
+QString QtDialogs::openFileName()
+{
+    QFileDialog dialog(m_parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("File di testo (*.txt)"),
+                           QStringLiteral("Tutti i files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtDialogs::setClipboardText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);

@@ -15,6 +15,7 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
     void message(const QString &text) override;
     QString saveFileName() override;
+    QString openFileName() override;
     void setClipboardText(const QString &text) override;
     void openUrl(const QUrl &url) override;
 
