@@ -171,6 +171,16 @@ private slots:
         QVERIFY(!child<QPushButton>(u"Stop"_s)->isVisible());
     }
 
+    void closingTheWindowStopsASearch()
+    {
+        QTimer::singleShot(0, m_window.get(),
+                           [this] { m_window->findChild<QAction *>(u"Exit1"_s)->trigger(); });
+        QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"*"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_window->counter(SearchKind::Vocabolario), 0); // stopped before the first word
+    }
+
     void aFullListEndsWithTheMessage()
     {
         m_window->setResultLimit(3);

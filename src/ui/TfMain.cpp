@@ -229,6 +229,14 @@ void TfMain::Exit1Click()
     close();
 }
 
+void TfMain::closeEvent(QCloseEvent *event)
+{
+    // Closed while a search lets events run: the search ends at its next step instead of
+    // running on behind a window that is gone.
+    m_stopRequested = true;
+    QMainWindow::closeEvent(event);
+}
+
 void TfMain::Infovocabolari1Click()
 {
     m_dialogs.message(m_lexicon.infoLines().join(u'\r'));

@@ -62,6 +62,9 @@ public:
     void StartTime();
     void StopTime();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void StopClick();
     void TimerTimer();
