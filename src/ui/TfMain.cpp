@@ -679,7 +679,7 @@ void TfMain::SpeedButton1Click()
 }
 
 RunEnd TfMain::runOnPage(SearchKind kind, ResultListModel *list, QWidget *focus,
-                         const std::function<RunResult(ResultSink &)> &engine)
+                         const std::function<RunResult(ResultSink &)> &engine, int headingLines)
 {
     StartTime();
     m_stopRequested = false;
@@ -688,7 +688,7 @@ RunEnd TfMain::runOnPage(SearchKind kind, ResultListModel *list, QWidget *focus,
     list->clear();
 
     int &count = m_counters[std::size_t(kind)];
-    count = 0;
+    count = -headingLines;
     ModelSink sink(
         *list, m_resultLimit, [this] { return pumpEvents(); }, &count);
     const RunResult result = engine(sink);
@@ -841,9 +841,10 @@ void TfMain::scanGiochi(RunResult (*scan)(const WordList &, ResultSink &))
 {
     m_searchKind = SearchKind::Giochi;
     const int item = TipoVocG->itemIndex();
-    const RunEnd end = runOnPage(SearchKind::Giochi, m_listG, EditGiochi, [&](ResultSink &sink) {
-        return scan(m_lexicon.vocabularyForItem(item), sink);
-    });
+    const RunEnd end = runOnPage(
+        SearchKind::Giochi, m_listG, EditGiochi,
+        [&](ResultSink &sink) { return scan(m_lexicon.vocabularyForItem(item), sink); },
+        2); // the heading and an empty line come first
     // A stopped scan closes the run once more: a later time, the same summary.
     if (end == RunEnd::Stopped)
         StopTime();

@@ -113,10 +113,11 @@ private:
         The run protocol of a page: opens the run frame, empties the page's total and list,
         disables the pages, runs engine on a sink over the list and, unless Stop ended it,
         closes the run (the out-of-resources message first when the list filled up) and
-        gives the focus to focus. Returns how the run ended.
+        gives the focus to focus. Returns how the run ended. headingLines is the number of
+        lines the engine writes before its results, which the progress text does not count.
     */
     RunEnd runOnPage(SearchKind kind, ResultListModel *list, QWidget *focus,
-                     const std::function<RunResult(ResultSink &)> &engine);
+                     const std::function<RunResult(ResultSink &)> &engine, int headingLines = 0);
     //! The two whole-vocabulary scans of the Giochi page.
     void scanGiochi(RunResult (*scan)(const WordList &, ResultSink &));
     //! Lets pending events run; true when Stop was pressed.
