@@ -225,6 +225,22 @@ private slots:
         QCOMPARE(label(u"TotaleA"_s)->text(), u"Totale: 0"_s);
     }
 
+    void useTheBoard()
+    {
+        selectPage(u"Anagramma"_s);
+        child<QLineEdit>(u"EditAnagramma"_s)->insert(u"città"_s); // pasted: keys type ASCII only
+        QTest::mouseClick(child<QPushButton>(u"BitBtn2"_s), Qt::LeftButton);
+        QCOMPARE(child<QTabWidget>(u"PageControl1"_s)->currentWidget(),
+                 child<QWidget>(u"Lavagna"_s));
+        QCOMPARE(child<QLineEdit>(u"txtParolaL"_s)->text(), u"CITTÀ"_s);
+        const QAbstractItemModel *board = child<QAbstractItemView>(u"grdLavagna"_s)->model();
+        QString row;
+        for (int column = 0; column < 6; ++column)
+            row += board->index(0, column).data().toString();
+        QCOMPARE(row, u"CITTÀ"_s);
+        QCOMPARE(m_window->searchKind(), SearchKind::Anagramma); // the board sets no kind
+    }
+
     void letterSearch()
     {
         selectPage(u"Lettere"_s);

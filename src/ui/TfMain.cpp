@@ -7,6 +7,7 @@
 #include "RadioGroup.h"
 #include "ResultListModel.h"
 #include "UiTexts.h"
+#include "board/LavagnaPage.h"
 #include "lexicon/Lexicon.h"
 #include "search/AnagramPage.h"
 #include "search/AnagramSearch.h"
@@ -103,12 +104,7 @@ TfMain::TfMain(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent)
     m_included = std::make_unique<WordList>();
     for (const PageInfo &info : kPages) {
         const QLatin1StringView name(info.name);
-        QWidget *page = name == QLatin1StringView("Vocabolario") ? buildVocabolario()
-                        : name == QLatin1StringView("Anagramma") ? buildAnagramma()
-                        : name == QLatin1StringView("Lettere")   ? buildLettere()
-                        : name == QLatin1StringView("Giochi")    ? buildGiochi()
-                        : name == QLatin1StringView("Bisensi")   ? buildBisensi()
-                                                                 : new QWidget(PageControl1);
+        QWidget *page = buildPage(name);
         page->setObjectName(name);
         PageControl1->addTab(page, QLatin1StringView(info.caption));
     }
@@ -147,6 +143,23 @@ TfMain::~TfMain()
     // the handlers' data are gone.
     PageControl1->disconnect(this);
     PageControl2->disconnect(this);
+}
+
+QWidget *TfMain::buildPage(QLatin1StringView name)
+{
+    if (name == QLatin1StringView("Vocabolario"))
+        return buildVocabolario();
+    if (name == QLatin1StringView("Anagramma"))
+        return buildAnagramma();
+    if (name == QLatin1StringView("Lavagna"))
+        return m_lavagna = new LavagnaPage(m_dialogs, PageControl1);
+    if (name == QLatin1StringView("Lettere"))
+        return buildLettere();
+    if (name == QLatin1StringView("Giochi"))
+        return buildGiochi();
+    if (name == QLatin1StringView("Bisensi"))
+        return buildBisensi();
+    return new QWidget(PageControl1); // the crossword page, whose tab stays hidden
 }
 
 QWidget *TfMain::buildVocabolario()
@@ -335,6 +348,9 @@ QWidget *TfMain::buildAnagramma()
     left->addWidget(TipoVocA);
     RicercaA = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaA");
     left->addWidget(RicercaA);
+    BitBtn2 = named(new QPushButton(QStringLiteral("Usa la lavagna"), page), "BitBtn2");
+    left->addWidget(BitBtn2);
+    connect(BitBtn2, &QPushButton::clicked, this, &TfMain::BitBtn2Click);
     // Saving always writes the anagrams; copying takes the list of the sub-page shown.
     left->addLayout(outputButtons(
         page, "SalvaA", "CopiaA", "AiutoA", [this] { return m_listA; },
@@ -777,6 +793,12 @@ void TfMain::RicercaAClick()
     SetComment(RunTexts::summary(SearchKind::Anagramma, count));
     StopTime();
     EditAnagramma->setFocus();
+}
+
+void TfMain::BitBtn2Click()
+{
+    PageControl1->setCurrentWidget(m_lavagna);
+    m_lavagna->useText(EditAnagramma->text());
 }
 
 void TfMain::PageControl2Change()

@@ -13,6 +13,7 @@
 #include <memory>
 
 class Dialogs;
+class LavagnaPage;
 class Lexicon;
 class WordList;
 class QCheckBox;
@@ -74,6 +75,7 @@ private:
     void SpeedButton1Click();
     void RicercaAClick();
     void PageControl2Change();
+    void BitBtn2Click();
     void EditLettereChange();
     void RicercaLClick();
     void AnalizzaClick();
@@ -100,6 +102,7 @@ private:
     //! The double-click of a result list: the selected line in a message box of its own.
     void showSelectedLine(const QListView *view);
 
+    QWidget *buildPage(QLatin1StringView name);
     QWidget *buildVocabolario();
     QWidget *buildAnagramma();
     QWidget *buildLettere();
@@ -157,6 +160,7 @@ private:
     std::array<QCheckBox *, 5> m_wordCounts{}; // np1 to np5
     RadioGroup *TipoVocA = nullptr;
     QPushButton *RicercaA = nullptr;
+    QPushButton *BitBtn2 = nullptr;
     QLabel *TotaleA = nullptr;
     QTabWidget *PageControl2 = nullptr;
     QListView *ListBoxA = nullptr;
@@ -191,6 +195,8 @@ private:
     QListView *ListBoxG = nullptr;
     ResultListModel *m_listG = nullptr;
     bool m_keepSections = false; // an analysis keeps its sections even with nothing found
+
+    LavagnaPage *m_lavagna = nullptr;
 
     // Bisensi
     QLineEdit *EditBisensi = nullptr;
