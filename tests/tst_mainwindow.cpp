@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -390,6 +391,51 @@ private slots:
                                                  QUrl::fromLocalFile(u"/tmp/verbix-help.html"_s)}));
         m_window->findChild<QAction *>(u"Exit1"_s)->trigger();
         QVERIFY(!m_window->isVisible());
+    }
+
+    void toolWindowsOpenFreshEachTime_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("palindroma")
+            << u"Controllofrasepalindroma1"_s << u"Controllo frase palindroma"_s;
+        QTest::newRow("cernita") << u"Controllocernitatotale1"_s << u"Controllo cernita totale"_s;
+        QTest::newRow("anagrammata") << u"Frasianagrammate1"_s << u"Controllo frase anagrammata"_s;
+        QTest::newRow("AFA") << u"Analisifrasianagrammate1"_s << u"Analisi frasi anagrammate"_s;
+    }
+    void toolWindowsOpenFreshEachTime()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, title);
+        int shown = 0;
+        QStringList problems;
+        for (int round = 0; round < 2; ++round) {
+            // Checked inside the modal loop, asserted after it: the window always gets closed.
+            QTimer::singleShot(0, m_window.get(), [&, round] {
+                QWidget *tool = QApplication::activeModalWidget();
+                if (!tool)
+                    return;
+                ++shown;
+                if (tool->windowTitle() != title)
+                    problems << u"title "_s + tool->windowTitle();
+                if (!m_window->isMinimized())
+                    problems << u"main window not minimised"_s;
+                // What the first window was given is gone in the second: a fresh window.
+                const QList<QLineEdit *> boxes = tool->findChildren<QLineEdit *>();
+                for (QLineEdit *box : boxes) {
+                    if (!box->text().isEmpty())
+                        problems << u"round %1: %2 holds %3"_s.arg(round).arg(box->objectName(),
+                                                                              box->text());
+                }
+                if (round == 0 && !boxes.isEmpty())
+                    boxes.constFirst()->setText(u"ROMA"_s);
+                tool->close();
+            });
+            m_window->findChild<QAction *>(action)->trigger();
+            QVERIFY(!m_window->isMinimized());
+        }
+        QCOMPARE(problems, QStringList());
+        QCOMPARE(shown, 2);
     }
 
     void pageSwitchesSetTheSearchKind()

@@ -17,10 +17,15 @@
 #include "search/VocabularySearch.h"
 #include "search/WordAnalysis.h"
 #include "search/WordScans.h"
+#include "tools/TfAfa.h"
+#include "tools/TfCct.h"
+#include "tools/TfCfa.h"
+#include "tools/TfPalindromo.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -222,6 +227,19 @@ void TfMain::buildMenus()
     exit->setObjectName(QStringLiteral("Exit1"));
     connect(exit, &QAction::triggered, this, &TfMain::Exit1Click);
 
+    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Strumenti"));
+    addToolCommand(tools, "Controllofrasepalindroma1",
+                   QStringLiteral("Controllo frase &palindroma"),
+                   [this] { return new TfPalindromo(m_dialogs, this); });
+    addToolCommand(tools, "Controllocernitatotale1", QStringLiteral("Controllo &cernita totale"),
+                   [this] { return new TfCct(m_dialogs, this); });
+    addToolCommand(tools, "Frasianagrammate1", QStringLiteral("Controllo &frase anagrammata"),
+                   [this] { return new TfCfa(m_dialogs, this); });
+    tools->addSeparator();
+    addToolCommand(tools, "Analisifrasianagrammate1",
+                   QStringLiteral("&AFA - Analisi frasi anagrammate"),
+                   [this] { return new TfAfa(m_dialogs, this); });
+
     QMenu *show = menuBar()->addMenu(QStringLiteral("&Mostra"));
     QAction *info = show->addAction(QStringLiteral("&Info vocabolari"));
     info->setObjectName(QStringLiteral("Infovocabolari1"));
@@ -235,6 +253,25 @@ void TfMain::buildMenus()
     // A double-click on a result list shows its selected line.
     for (QListView *view : {ListBoxV, ListBoxA, ListBoxPI, ListBoxL, ListBoxG})
         connect(view, &QListView::doubleClicked, this, [this, view] { showSelectedLine(view); });
+}
+
+void TfMain::addToolCommand(QMenu *menu, const char *name, const QString &caption,
+                            std::function<QDialog *()> create)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1StringView(name));
+    connect(action, &QAction::triggered, this, [this, create] { openToolWindow(create); });
+}
+
+void TfMain::openToolWindow(const std::function<QDialog *()> &create)
+{
+    // A fresh window each time, shown modally while the main window is minimised; the main
+    // window comes back to its normal state however the tool window ends.
+    setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+    const std::unique_ptr<QDialog> window(create());
+    window->exec();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    showNormal();
 }
 
 void TfMain::Exit1Click()

@@ -17,6 +17,8 @@ class LavagnaPage;
 class Lexicon;
 class WordList;
 class QCheckBox;
+class QDialog;
+class QMenu;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
@@ -87,6 +89,10 @@ private:
 
     // Menus and the output commands that every page shares.
     void buildMenus();
+    //! A command of the menu "&Strumenti": create makes the tool window it opens.
+    void addToolCommand(QMenu *menu, const char *name, const QString &caption,
+                        std::function<QDialog *()> create);
+    void openToolWindow(const std::function<QDialog *()> &create);
     void Exit1Click();
     void Infovocabolari1Click();
     void Aiuto1Click();

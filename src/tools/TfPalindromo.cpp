@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "TfPalindromo.h"
+
+#include "PhraseChecks.h"
+#include "ToolWidgets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using ToolWidgets::named;
+
+// The check asks nothing of the desktop; it takes Dialogs like every tool window all the same.
+TfPalindromo::TfPalindromo(Dialogs &, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fPalindromo"));
+    Label1 = named(new QLabel(QStringLiteral("Frase da controllare"), this), "Label1");
+    editFrase = ToolWidgets::phraseBox(this, "editFrase");
+    lblStato = named(new QLabel(this), "lblStato");
+    Button1 = named(new QPushButton(QStringLiteral("Chiudi"), this), "Button1");
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(editFrase);
+    layout->addWidget(lblStato);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    setMinimumWidth(378);
+    setMaximumHeight(216);
+    ToolWidgets::setUpWindow(this, QStringLiteral("Controllo frase palindroma"), {460, 150});
+
+    lblStato->clear();
+    connect(editFrase, &QLineEdit::textChanged, this, &TfPalindromo::editFraseChange);
+    connect(Button1, &QPushButton::clicked, this, &TfPalindromo::Button1Click);
+}
+
+void TfPalindromo::editFraseChange()
+{
+    lblStato->setText(PhraseChecks::palindromeVerdict(editFrase->text()));
+}
+
+void TfPalindromo::Button1Click()
+{
+    close();
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "ToolWidgets.h"
+
+#include "PhraseChecks.h"
+#include "ui/UpperCaseValidator.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace ToolWidgets {
+
+void setUpWindow(QDialog *window, const QString &title, QSize size)
+{
+    window->setWindowTitle(title);
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
+    window->resize(size);
+    // The main window is minimised while a tool window is open: centre on the screen, not on it.
+    if (const QScreen *screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+QLineEdit *phraseBox(QWidget *parent, const char *name)
+{
+    auto *box = named(new QLineEdit(parent), name);
+    box->setMaxLength(PhraseChecks::kMaxPhraseLength);
+    box->setValidator(new UpperCaseValidator(box));
+    return box;
+}
+
+QLineEdit *excessBox(QWidget *parent, const char *name)
+{
+    auto *box = named(new QLineEdit(parent), name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    paintPaleYellow(box);
+    return box;
+}
+
+void paintPaleYellow(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+    widget->setPalette(palette);
+}
+
+} // namespace ToolWidgets
