@@ -222,6 +222,7 @@ private slots:
 
     void aCellStillBeingTypedMovesWithItsRow()
     {
+        // The last candidate is still in its editor when the heading is clicked.
         typeIntoCell(0, 0, u"b"_s);
         typeIntoCell(1, 0, u"c"_s);
         typeIntoCell(2, 0, u"a"_s, false);

@@ -22,4 +22,16 @@ inline QString startNotice()
     return mainCaption() + QStringLiteral(" - banco di lavoro per enigmisti");
 }
 
+//! A file that could not be read; reason is the system's own words.
+inline QString fileNotOpened(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Impossibile aprire il file ") + path + QStringLiteral(".\r") + reason;
+}
+
+//! A file that could not be written; reason is the system's own words.
+inline QString fileNotSaved(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Impossibile salvare il file ") + path + QStringLiteral(".\r") + reason;
+}
+
 } // namespace UiTexts
