@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // The main window driven as a user drives it: typing, clicking, switching pages.
+#include "RecordingDialogs.h"
 #include "lexicon/Lexicon.h"
 #include "search/RunTexts.h"
-#include "ui/Dialogs.h"
 #include "ui/TfMain.h"
 
 #include <QAbstractItemModel>
@@ -26,22 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class RecordingDialogs final : public Dialogs
-{
-public:
-    void message(const QString &text) override { messages.append(text); }
-    QString saveFileName() override { return saveName; }
-    QString openFileName() override { return openName; }
-    void setClipboardText(const QString &text) override { clipboard = text; }
-    void openUrl(const QUrl &url) override { opened.append(url); }
-
-    QStringList messages;
-    QString saveName; // what the save dialog answers; empty: the user cancels
-    QString openName;
-    QString clipboard;
-    QList<QUrl> opened;
-};
 
 QStringList rows(const QListView *view)
 {
@@ -435,6 +419,7 @@ private slots:
             QVERIFY(!m_window->isMinimized());
         }
         QCOMPARE(problems, QStringList());
+        QVERIFY(!m_window->findChild<QAction *>(u"Specchio1"_s)->isVisible());
         QCOMPARE(shown, 2);
     }
 

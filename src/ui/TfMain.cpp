@@ -21,6 +21,7 @@
 #include "tools/TfCct.h"
 #include "tools/TfCfa.h"
 #include "tools/TfPalindromo.h"
+#include "tools/TfSpecchio.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -235,6 +236,10 @@ void TfMain::buildMenus()
                    [this] { return new TfCct(m_dialogs, this); });
     addToolCommand(tools, "Frasianagrammate1", QStringLiteral("Controllo &frase anagrammata"),
                    [this] { return new TfCfa(m_dialogs, this); });
+    // The mirror window stays out of reach: its menu item is built hidden and never shown.
+    addToolCommand(tools, "Specchio1", QStringLiteral("&Specchio"), [this] {
+        return new TfSpecchio(m_dialogs, this);
+    })->setVisible(false);
     tools->addSeparator();
     addToolCommand(tools, "Analisifrasianagrammate1",
                    QStringLiteral("&AFA - Analisi frasi anagrammate"),
@@ -255,12 +260,13 @@ void TfMain::buildMenus()
         connect(view, &QListView::doubleClicked, this, [this, view] { showSelectedLine(view); });
 }
 
-void TfMain::addToolCommand(QMenu *menu, const char *name, const QString &caption,
-                            std::function<QDialog *()> create)
+QAction *TfMain::addToolCommand(QMenu *menu, const char *name, const QString &caption,
+                                std::function<QDialog *()> create)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1StringView(name));
     connect(action, &QAction::triggered, this, [this, create] { openToolWindow(create); });
+    return action;
 }
 
 void TfMain::openToolWindow(const std::function<QDialog *()> &create)

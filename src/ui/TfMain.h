@@ -16,6 +16,7 @@ class Dialogs;
 class LavagnaPage;
 class Lexicon;
 class WordList;
+class QAction;
 class QCheckBox;
 class QDialog;
 class QMenu;
@@ -90,8 +91,8 @@ private:
     // Menus and the output commands that every page shares.
     void buildMenus();
     //! A command of the menu "&Strumenti": create makes the tool window it opens.
-    void addToolCommand(QMenu *menu, const char *name, const QString &caption,
-                        std::function<QDialog *()> create);
+    QAction *addToolCommand(QMenu *menu, const char *name, const QString &caption,
+                            std::function<QDialog *()> create);
     void openToolWindow(const std::function<QDialog *()> &create);
     void Exit1Click();
     void Infovocabolari1Click();
