@@ -331,8 +331,7 @@ void TfMain::saveList(const ResultListModel *list)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(ResultText::savedFile(list->lines())) < 0 ||
         !file.commit()) {
-        m_dialogs.message(QStringLiteral("Impossibile salvare il file ") + path +
-                          QStringLiteral(".\r") + file.errorString());
+        m_dialogs.message(UiTexts::fileNotSaved(path, file.errorString()));
     }
 }
 
