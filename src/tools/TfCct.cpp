@@ -33,18 +33,8 @@ TfCct::TfCct(Dialogs &, QWidget *parent) : QDialog(parent)
     boxes->addWidget(Edit3, 1, 1);
     boxes->setColumnStretch(0, 3);
     boxes->setColumnStretch(1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(boxes);
-    layout->addWidget(lblStato);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-
-    setMinimumWidth(378);
-    setMaximumHeight(216);
-    ToolWidgets::setUpWindow(this, QStringLiteral("Controllo cernita totale"), {520, 150});
+    ToolWidgets::layOutCheckWindow(this, boxes, lblStato, Button1,
+                                   QStringLiteral("Controllo cernita totale"), {520, 150});
 
     lblStato->clear();
     connect(editFrase, &QLineEdit::textChanged, this, &TfCct::editFraseChange);

@@ -37,18 +37,8 @@ TfCfa::TfCfa(Dialogs &, QWidget *parent) : QDialog(parent)
     boxes->addWidget(Edit4, 2, 1);
     boxes->setColumnStretch(0, 3);
     boxes->setColumnStretch(1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(boxes);
-    layout->addWidget(lblStato);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-
-    setMinimumWidth(378);
-    setMaximumHeight(216);
-    ToolWidgets::setUpWindow(this, QStringLiteral("Controllo frase anagrammata"), {520, 180});
+    ToolWidgets::layOutCheckWindow(this, boxes, lblStato, Button1,
+                                   QStringLiteral("Controllo frase anagrammata"), {520, 180});
 
     lblStato->clear();
     connect(Edit1, &QLineEdit::textChanged, this, &TfCfa::Edit1Change);

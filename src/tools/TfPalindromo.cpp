@@ -22,19 +22,11 @@ TfPalindromo::TfPalindromo(Dialogs &, QWidget *parent) : QDialog(parent)
     lblStato = named(new QLabel(this), "lblStato");
     Button1 = named(new QPushButton(QStringLiteral("Chiudi"), this), "Button1");
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(editFrase);
-    layout->addWidget(lblStato);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-
-    setMinimumWidth(378);
-    setMaximumHeight(216);
-    ToolWidgets::setUpWindow(this, QStringLiteral("Controllo frase palindroma"), {460, 150});
+    auto *boxes = new QVBoxLayout;
+    boxes->addWidget(Label1);
+    boxes->addWidget(editFrase);
+    ToolWidgets::layOutCheckWindow(this, boxes, lblStato, Button1,
+                                   QStringLiteral("Controllo frase palindroma"), {460, 150});
 
     lblStato->clear();
     connect(editFrase, &QLineEdit::textChanged, this, &TfPalindromo::editFraseChange);

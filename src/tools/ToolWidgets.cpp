@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "ToolWidgets.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "PhraseChecks.h"
 #include "ui/UpperCaseValidator.h"
 
@@ -45,6 +50,26 @@ void paintPaleYellow(QWidget *widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
     widget->setPalette(palette);
+}
+
+} // namespace ToolWidgets
+
+namespace ToolWidgets {
+
+void layOutCheckWindow(QDialog *window, QLayout *boxes, QLabel *verdict, QPushButton *close,
+                       const QString &title, QSize size)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(window);
+    layout->addLayout(boxes);
+    layout->addWidget(verdict);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    window->setMinimumWidth(378);
+    window->setMaximumHeight(216);
+    setUpWindow(window, title, size);
 }
 
 } // namespace ToolWidgets

@@ -7,6 +7,9 @@
 #include <QString>
 
 class QDialog;
+class QLabel;
+class QLayout;
+class QPushButton;
 class QLineEdit;
 class QWidget;
 
@@ -21,6 +24,14 @@ template <typename W> W *named(W *widget, const char *name)
 
 //! A tool window: the title, a start size, centred on the screen, minimisable, never maximised.
 void setUpWindow(QDialog *window, const QString &title, QSize size);
+
+/*!
+    The frame the three check windows share: their boxes on top, the verdict
+    label under them and "Chiudi" at the bottom right; at least 378 pixels wide
+    and at most 216 high; then setUpWindow.
+*/
+void layOutCheckWindow(QDialog *window, QLayout *boxes, QLabel *verdict, QPushButton *close,
+                       const QString &title, QSize size);
 
 //! An upper-case phrase box that takes at most PhraseChecks::kMaxPhraseLength characters.
 QLineEdit *phraseBox(QWidget *parent, const char *name);
