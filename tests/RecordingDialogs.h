@@ -25,6 +25,12 @@ public:
     }
     void setClipboardText(const QString &text) override { clipboard = text; }
     void openUrl(const QUrl &url) override { opened.append(url); }
+    bool printPage(const QList<PrintedText> &page) override
+    {
+        printed.append(page);
+        return printerReady;
+    }
+    void printerSetup() override { ++setupAsked; }
 
     QStringList messages;
     QString saveName; // what the save dialog answers; empty: the user cancels
@@ -33,4 +39,7 @@ public:
     int openAsked = 0;
     QString clipboard;
     QList<QUrl> opened;
+    QList<QList<PrintedText>> printed; // the pages printed, one entry each
+    bool printerReady = true;          // false: no print job can be started
+    int setupAsked = 0;
 };

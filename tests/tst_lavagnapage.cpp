@@ -3,7 +3,7 @@
 // The page "Lavagna" driven as a user drives it: typing, the buttons, the mouse on the board.
 #include "board/LavagnaPage.h"
 #include "board/LetterBoard.h"
-#include "ui/Dialogs.h"
+#include "RecordingDialogs.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -31,17 +31,6 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-class RecordingDialogs final : public Dialogs
-{
-public:
-    void message(const QString &text) override { messages.append(text); }
-    QString saveFileName() override { return {}; }
-    QString openFileName() override { return {}; }
-    void setClipboardText(const QString &) override {}
-    void openUrl(const QUrl &) override {}
-
-    QStringList messages;
-};
 
 } // namespace
 

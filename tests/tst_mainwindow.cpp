@@ -423,6 +423,68 @@ private slots:
         QCOMPARE(shown, 2);
     }
 
+    void printing()
+    {
+        // Each Stampa opens the one print dialog; what the queued step does there decides.
+        auto inPrintDialog = [this](const std::function<void(QWidget *)> &step) {
+            QTimer::singleShot(0, m_window.get(), [step] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                if (!dialog || dialog->windowTitle() != u"Stampa"_s) {
+                    if (dialog)
+                        dialog->close();
+                    return;
+                }
+                step(dialog);
+            });
+        };
+        auto press = [](QWidget *dialog, const QString &name) {
+            dialog->findChild<QPushButton *>(name)->click();
+        };
+
+        QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"c*sa"_s);
+        inPrintDialog([&](QWidget *d) { press(d, u"BitBtn1"_s); });
+        QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->printed.size(), 1);
+        QStringList texts;
+        for (const PrintedText &item : m_dialogs->printed.constFirst())
+            texts << u"%1,%2,%3: %4"_s.arg(item.x).arg(item.y).arg(item.pointSize).arg(item.text);
+        QCOMPARE(texts, (QStringList{u"300,300,14: Verbix 2.9.5"_s,
+                                     u"300,400,9:               Tipo di ricerca: 'Vocabolario'"_s,
+                                     u"300,500,9:               Ricerca: c*sa"_s}));
+
+        // Annulla prints nothing; the layout chosen stays chosen; the printer setup is reached.
+        inPrintDialog([&](QWidget *d) {
+            d->findChild<QWidget *>(u"TipoStampa"_s)->findChildren<QRadioButton *>().at(1)->click();
+            press(d, u"BitBtn3"_s);
+            press(d, u"BitBtn2"_s);
+        });
+        QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->printed.size(), 1);
+        QCOMPARE(m_dialogs->setupAsked, 1);
+        bool stillChosen = false;
+        inPrintDialog([&](QWidget *d) {
+            stillChosen = d->findChild<QWidget *>(u"TipoStampa"_s)
+                              ->findChildren<QRadioButton *>()
+                              .at(1)
+                              ->isChecked();
+            press(d, u"BitBtn2"_s);
+        });
+        QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
+        QVERIFY(stillChosen);
+
+        // From another page the header holds the title alone; a printer that fails is reported.
+        selectPage(u"Giochi"_s);
+        m_dialogs->printerReady = false;
+        inPrintDialog([&](QWidget *d) { press(d, u"BitBtn1"_s); });
+        QTest::mouseClick(child<QPushButton>(u"StampaG"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->printed.size(), 2);
+        QCOMPARE(m_dialogs->printed.constLast().size(), 1);
+        QCOMPARE(m_dialogs->messages,
+                 QStringList{u"Impossibile stampare: nessuna stampante disponibile."_s});
+        m_window->findChild<QAction *>(u"Stampante1"_s)->trigger();
+        QCOMPARE(m_dialogs->setupAsked, 2);
+    }
+
     void pageSwitchesSetTheSearchKind()
     {
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);

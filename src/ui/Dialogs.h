@@ -2,13 +2,25 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
+//! A text printed at a place of the page, in printer dots from the top-left corner of the
+//! printable area (the top of the text's line at y).
+struct PrintedText
+{
+    int x = 0;
+    int y = 0;
+    QString family;
+    int pointSize = 0;
+    QString text;
+};
+
 /*!
     Everything the windows ask of the desktop that a test must be able to
-    answer instead: message boxes, the file dialogs, the clipboard and the
-    shell that opens documents and addresses. The program passes QtDialogs,
+    answer instead: message boxes, the file dialogs, the clipboard, the
+    printer and the shell that opens documents and addresses. The program passes QtDialogs,
     tests a recording fake.
 */
 class Dialogs
@@ -27,4 +39,8 @@ public:
     virtual void setClipboardText(const QString &text) = 0;
     //! Hands a document or an address to the program the desktop associates with it.
     virtual void openUrl(const QUrl &url) = 0;
+    //! Prints one page on the program's printer; false when no print job could be started.
+    virtual bool printPage(const QList<PrintedText> &page) = 0;
+    //! The printer setup (printer, paper, orientation), kept for every later print job.
+    virtual void printerSetup() = 0;
 };

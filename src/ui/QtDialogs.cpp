@@ -9,6 +9,13 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+
+QtDialogs::QtDialogs(QWidget *parent) : m_parent(parent) {}
+
+QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::message(const QString &text)
 {
@@ -41,8 +48,8 @@ QString QtDialogs::openFileName()
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("File di testo (*.txt)"),
-                           QStringLiteral("Tutti i files (*)")});
+    dialog.setNameFilters(
+        {QStringLiteral("File di testo (*.txt)"), QStringLiteral("Tutti i files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
@@ -57,4 +64,29 @@ void QtDialogs::openUrl(const QUrl &url)
 {
     // Like the shell: whether a program could open it is not the program's concern.
     QDesktopServices::openUrl(url);
+}
+
+bool QtDialogs::printPage(const QList<PrintedText> &page)
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPainter painter;
+    if (!painter.begin(m_printer.get()))
+        return false;
+    for (const PrintedText &item : page) {
+        QFont font(item.family);
+        font.setPointSize(item.pointSize);
+        painter.setFont(font);
+        painter.drawText(QRect(item.x, item.y, m_printer->width(), m_printer->height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
+    }
+    return painter.end();
+}
+
+void QtDialogs::printerSetup()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPageSetupDialog dialog(m_printer.get(), m_parent);
+    dialog.exec();
 }

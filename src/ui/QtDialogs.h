@@ -4,13 +4,17 @@
 
 #include "Dialogs.h"
 
+#include <memory>
+
+class QPrinter;
 class QWidget;
 
 //! The desktop's own dialogs, clipboard and shell.
 class QtDialogs final : public Dialogs
 {
 public:
-    explicit QtDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit QtDialogs(QWidget *parent = nullptr);
+    ~QtDialogs() override;
 
     void setParent(QWidget *parent) { m_parent = parent; }
     void message(const QString &text) override;
@@ -18,8 +22,11 @@ public:
     QString openFileName() override;
     void setClipboardText(const QString &text) override;
     void openUrl(const QUrl &url) override;
+    bool printPage(const QList<PrintedText> &page) override;
+    void printerSetup() override;
 
 private:
     QWidget *m_parent;
     QString m_lastSaveName; // the dialog offers the last name again, as long as the program runs
+    std::unique_ptr<QPrinter> m_printer; // made on first use, then kept with its setup
 };

@@ -6,6 +6,7 @@
 #include "ModelSink.h"
 #include "RadioGroup.h"
 #include "ResultListModel.h"
+#include "TStampaForm.h"
 #include "UiTexts.h"
 #include "board/LavagnaPage.h"
 #include "lexicon/Lexicon.h"
@@ -120,6 +121,8 @@ TfMain::TfMain(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent)
     setCentralWidget(PageControl1);
     buildStatusBar();
     buildMenus();
+    m_stampa =
+        new TStampaForm(m_dialogs, this); // made once: its choices last while the program runs
     setFixedSize(600, 498 + statusBar()->sizeHint().height());
 
     Timer = named(new QTimer(this), "Timer");
@@ -206,7 +209,7 @@ QWidget *TfMain::buildVocabolario()
     RicercaV = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaV");
     left->addWidget(RicercaV);
     left->addLayout(outputButtons(
-        page, "SalvaV", "CopiaV", "AiutoV", [this] { return m_listV; },
+        page, "SalvaV", "CopiaV", "StampaV", "AiutoV", [this] { return m_listV; },
         [this] { return m_listV; }));
     left->addStretch(1);
 
@@ -224,6 +227,10 @@ QWidget *TfMain::buildVocabolario()
 void TfMain::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction *printer = file->addAction(QStringLiteral("&Stampante..."));
+    printer->setObjectName(QStringLiteral("Stampante1"));
+    connect(printer, &QAction::triggered, this, [this] { m_dialogs.printerSetup(); });
+    file->addSeparator();
     QAction *exit = file->addAction(QStringLiteral("&Esci"));
     exit->setObjectName(QStringLiteral("Exit1"));
     connect(exit, &QAction::triggered, this, &TfMain::Exit1Click);
@@ -303,8 +310,8 @@ void TfMain::Aiuto1Click()
     m_dialogs.openUrl(QUrl::fromLocalFile(m_helpPage));
 }
 
-QLayout *TfMain::outputButtons(QWidget *page, const char *save, const char *copy, const char *help,
-                               std::function<ResultListModel *()> saveList,
+QLayout *TfMain::outputButtons(QWidget *page, const char *save, const char *copy, const char *print,
+                               const char *help, std::function<ResultListModel *()> saveList,
                                std::function<ResultListModel *()> copyList)
 {
     auto *grid = new QGridLayout;
@@ -313,7 +320,10 @@ QLayout *TfMain::outputButtons(QWidget *page, const char *save, const char *copy
     auto *helpButton = named(new QPushButton(QStringLiteral("Aiuto"), page), help);
     grid->addWidget(saveButton, 0, 0);
     grid->addWidget(copyButton, 0, 1);
+    auto *printButton = named(new QPushButton(QStringLiteral("Stampa"), page), print);
+    grid->addWidget(printButton, 1, 0);
     grid->addWidget(helpButton, 1, 1);
+    connect(printButton, &QPushButton::clicked, this, &TfMain::StampaVClick);
     connect(saveButton, &QPushButton::clicked, this,
             [this, saveList] { this->saveList(saveList()); });
     connect(copyButton, &QPushButton::clicked, this,
@@ -333,6 +343,12 @@ void TfMain::saveList(const ResultListModel *list)
         !file.commit()) {
         m_dialogs.message(UiTexts::fileNotSaved(path, file.errorString()));
     }
+}
+
+void TfMain::StampaVClick()
+{
+    m_stampa->prepare(m_searchKind, EditRicerca->text());
+    m_stampa->exec();
 }
 
 void TfMain::copyList(const ResultListModel *list)
@@ -395,7 +411,7 @@ QWidget *TfMain::buildAnagramma()
     connect(BitBtn2, &QPushButton::clicked, this, &TfMain::BitBtn2Click);
     // Saving always writes the anagrams; copying takes the list of the sub-page shown.
     left->addLayout(outputButtons(
-        page, "SalvaA", "CopiaA", "AiutoA", [this] { return m_listA; },
+        page, "SalvaA", "CopiaA", "StampaA", "AiutoA", [this] { return m_listA; },
         [this] { return PageControl2->currentIndex() == 0 ? m_listA : m_listPI; }));
     left->addStretch(1);
 
@@ -452,7 +468,7 @@ QWidget *TfMain::buildLettere()
     RicercaL = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaL");
     left->addWidget(RicercaL);
     left->addLayout(outputButtons(
-        page, "SalvaL", "CopiaL", "AiutoL", [this] { return m_listL; },
+        page, "SalvaL", "CopiaL", "StampaL", "AiutoL", [this] { return m_listL; },
         [this] { return m_listL; }));
     left->addStretch(1);
 
@@ -511,7 +527,7 @@ QWidget *TfMain::buildGiochi()
     left->addWidget(TuttiPalindromi);
     left->addWidget(TuttiBifronti);
     left->addLayout(outputButtons(
-        page, "SalvaG", "CopiaG", "AiutoG", [this] { return m_listG; },
+        page, "SalvaG", "CopiaG", "StampaG", "AiutoG", [this] { return m_listG; },
         [this] { return m_listG; }));
     left->addStretch(1);
 
@@ -586,7 +602,7 @@ QWidget *TfMain::buildBisensi()
     buttons->addWidget(TuttiB);
     left->addLayout(buttons);
     left->addLayout(outputButtons(
-        page, "BitBtn9", "BitBtn8", "AiutoB", [this] { return m_listB; },
+        page, "BitBtn9", "BitBtn8", "BitBtn7", "AiutoB", [this] { return m_listB; },
         [this] { return m_listB; }));
     left->addStretch(1);
 

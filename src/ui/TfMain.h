@@ -31,6 +31,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class RadioGroup;
+class TStampaForm;
 class ResultSink;
 class ResultListModel;
 
@@ -98,14 +99,16 @@ private:
     void Infovocabolari1Click();
     void Aiuto1Click();
     /*!
-        The buttons "Salva", "Copia" and "Aiuto" of a page, named as given; saveList and
+        The buttons "Salva", "Copia", "Stampa" and "Aiuto" of a page, named as given; saveList and
         copyList pick the list when the button is pressed.
     */
-    QLayout *outputButtons(QWidget *page, const char *save, const char *copy, const char *help,
-                           std::function<ResultListModel *()> saveList,
+    QLayout *outputButtons(QWidget *page, const char *save, const char *copy, const char *print,
+                           const char *help, std::function<ResultListModel *()> saveList,
                            std::function<ResultListModel *()> copyList);
     void saveList(const ResultListModel *list);
     void copyList(const ResultListModel *list);
+    //! "Stampa" of every page: the print dialog, which prints the header of the asking page.
+    void StampaVClick();
     //! The double-click of a result list: the selected line in a message box of its own.
     void showSelectedLine(const QListView *view);
 
@@ -204,6 +207,7 @@ private:
     bool m_keepSections = false; // an analysis keeps its sections even with nothing found
 
     LavagnaPage *m_lavagna = nullptr;
+    TStampaForm *m_stampa = nullptr;
 
     // Bisensi
     QLineEdit *EditBisensi = nullptr;

@@ -34,4 +34,10 @@ inline QString fileNotSaved(const QString &path, const QString &reason)
     return QStringLiteral("Impossibile salvare il file ") + path + QStringLiteral(".\r") + reason;
 }
 
+//! A print job that could not be started (no printer, or none that answers).
+inline QString printFailed()
+{
+    return QStringLiteral("Impossibile stampare: nessuna stampante disponibile.");
+}
+
 } // namespace UiTexts
