@@ -38,10 +38,27 @@ bool acceptsInput(QStringView typed, RangeEdits range)
     return range.max >= typed.size() && !typed.isEmpty();
 }
 
+namespace {
+
+// Builds a result line into a buffer the scan reuses, so listing allocates nothing per word.
+void writeResultLine(QString &line, QStringView word, QStringView leftover)
+{
+    line.clear();
+    line.append(word);
+    line.append(QStringLiteral(" ("));
+    line.append(QString::number(word.size()));
+    line.append(QStringLiteral(") [+"));
+    line.append(leftover);
+    line.append(u']');
+}
+
+} // namespace
+
 QString resultLine(QStringView word, QStringView leftover)
 {
-    return word.toString() + QStringLiteral(" (") + QString::number(word.size()) +
-           QStringLiteral(") [+") + leftover.toString() + u']';
+    QString line;
+    writeResultLine(line, word, leftover);
+    return line;
 }
 
 RunResult run(const WordList &list, QStringView typed, RangeEdits range, ResultSink &sink)
@@ -51,6 +68,7 @@ RunResult run(const WordList &list, QStringView typed, RangeEdits range, ResultS
     const qsizetype n = letters.size();
     RunResult result;
     QString line;
+    QString leftover;
     std::array<bool, kMaxLength> used{};
     const qsizetype count = list.count();
     for (qsizetype i = 0; i < count; ++i) {
@@ -79,16 +97,12 @@ RunResult run(const WordList &list, QStringView typed, RangeEdits range, ResultS
         }
         if (!found)
             continue;
-        line.resize(0);
-        line.append(word);
-        line.append(QStringLiteral(" ("));
-        line.append(QString::number(length));
-        line.append(QStringLiteral(") [+"));
+        leftover.clear();
         for (qsizetype p = 0; p < length; ++p) {
             if (!used[std::size_t(p)])
-                line.append(word[p]);
+                leftover.append(word[p]);
         }
-        line.append(u']');
+        writeResultLine(line, word, leftover);
         if (!sink.append(line)) {
             result.end = RunEnd::Overflowed;
             return result;

@@ -26,9 +26,25 @@ RangeEdits followPattern(QStringView pattern, RangeEdits edits)
     return edits;
 }
 
+namespace {
+
+// Builds a result line into a buffer the scan reuses, so listing allocates nothing per word.
+void writeResultLine(QString &line, QStringView word)
+{
+    line.clear();
+    line.append(word);
+    line.append(QStringLiteral(" ("));
+    line.append(QString::number(word.size()));
+    line.append(u')');
+}
+
+} // namespace
+
 QString resultLine(QStringView word)
 {
-    return word.toString() + QStringLiteral(" (") + QString::number(word.size()) + u')';
+    QString line;
+    writeResultLine(line, word);
+    return line;
 }
 
 RunResult run(const WordList &list, QStringView patternText, LengthRange range, ResultSink &sink)
@@ -48,11 +64,7 @@ RunResult run(const WordList &list, QStringView patternText, LengthRange range, 
             continue;
         if ((list.lettersAt(i) & required) != required || !matcher.matches(list.bytesAt(i)))
             continue;
-        line.clear();
-        line.append(list.at(i));
-        line.append(QStringLiteral(" ("));
-        line.append(QString::number(length));
-        line.append(u')');
+        writeResultLine(line, list.at(i));
         if (!sink.append(line)) {
             result.end = RunEnd::Overflowed;
             return result;
