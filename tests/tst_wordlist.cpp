@@ -72,9 +72,9 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, expected);
-        WordList list;
-        WordListLoader::parse(bytes, list);
+        const WordList list = WordListLoader::parse(bytes);
         QCOMPARE(entries(list), expected);
+        QCOMPARE(WordListLoader::countEntries(bytes), expected.size());
         for (qsizetype i = 0; i < list.count(); ++i) {
             QCOMPARE(list.lengthAt(i), list.at(i).size());
             QCOMPARE(list.bytesAt(i).size(), list.at(i).size());
@@ -84,8 +84,7 @@ private slots:
     void longLinesHaveNoLimit()
     {
         const QByteArray line(200000, 'x');
-        WordList list;
-        WordListLoader::parse(line + "\r\nyz", list);
+        const WordList list = WordListLoader::parse(line + "\r\nyz");
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.lengthAt(0), 200000);
         QCOMPARE(list.at(1), u"yz");
