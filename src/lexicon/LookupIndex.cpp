@@ -120,6 +120,20 @@ int compareFolded(const std::string &a, const std::string &b, QStringView textA,
     return Collation::compare(textA, textB);
 }
 
+// The filter word and its two bits for a hash, taken from bits the table does not use.
+struct FilterBits
+{
+    std::uint64_t word;
+    std::uint64_t bits;
+};
+
+FilterBits filterBits(std::uint64_t h, std::uint64_t mask)
+{
+    const std::uint64_t g = (h ^ (h >> 23)) * 0xD6E8FEB86659FD93ull;
+    return {(g >> 12) & mask,
+            (std::uint64_t(1) << (g >> 58)) | (std::uint64_t(1) << ((g >> 52) & 63))};
+}
+
 std::string sortKey(QStringView text)
 {
     std::vector<std::uint8_t> key;
@@ -144,6 +158,7 @@ LookupIndex::LookupIndex(const WordList &list)
     m_inOrder = insertEntries(list);
     if (!m_inOrder) {
         m_slots = {};
+        m_filter = {};
         m_otherKeys = {};
     }
 }
@@ -155,33 +170,56 @@ bool LookupIndex::insertEntries(const WordList &list)
     const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, n + n / 2));
     m_slots.assign(capacity, 0);
     m_mask = capacity - 1;
+    // About eight bits per entry: one text in twenty or so that is not there gets past it.
+    const std::size_t filterWords = std::bit_ceil(std::max<std::size_t>(1, n / 8));
+    m_filter.assign(filterWords, 0);
+    m_filterMask = filterWords - 1;
 
+    // Entries go in by batches: the hashes of a batch first, with the table's and the filter's
+    // cache lines asked for at once, then the insertions, which find those lines at hand.
+    constexpr std::size_t kBatch = 32;
+    std::uint64_t hashes[kBatch];
+    bool hashed[kBatch];
     std::string folded;
     std::string previous;
     bool previousFolds = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto index = qsizetype(i);
-        const bool folds = foldBytes(list.bytesAt(index), folded);
-        if (folds) {
-            const std::uint64_t h =
-                hashBytes(reinterpret_cast<const unsigned char *>(folded.data()), folded.size());
+    for (std::size_t first = 0; first < n; first += kBatch) {
+        const std::size_t last = std::min(n, first + kBatch);
+        for (std::size_t i = first; i < last; ++i) {
+            const auto index = qsizetype(i);
+            const bool folds = foldBytes(list.bytesAt(index), folded);
+            hashed[i - first] = folds;
+            if (folds) {
+                const std::uint64_t h = hashBytes(
+                    reinterpret_cast<const unsigned char *>(folded.data()), folded.size());
+                hashes[i - first] = h;
+                __builtin_prefetch(&m_slots[h & m_mask], 1);
+                __builtin_prefetch(&m_filter[filterBits(h, m_filterMask).word], 1);
+            } else {
+                m_otherKeys.insert(sortKey(list.at(index)));
+            }
+            if (i > 0) {
+                const int order =
+                    folds && previousFolds
+                        ? compareFolded(previous, folded, list.at(index - 1), list.at(index))
+                        : Collation::compare(list.at(index - 1), list.at(index));
+                if (order > 0)
+                    return false;
+            }
+            std::swap(previous, folded);
+            previousFolds = folds;
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            if (!hashed[i - first])
+                continue;
+            const std::uint64_t h = hashes[i - first];
             std::uint64_t pos = h & m_mask;
             while (m_slots[pos] != 0)
                 pos = (pos + 1) & m_mask;
             m_slots[pos] = (h & 0xFFFFFFFF00000000ull) | std::uint64_t(i + 1);
-        } else {
-            m_otherKeys.insert(sortKey(list.at(index)));
+            const FilterBits filter = filterBits(h, m_filterMask);
+            m_filter[filter.word] |= filter.bits;
         }
-        if (i > 0) {
-            const int order =
-                folds && previousFolds
-                    ? compareFolded(previous, folded, list.at(index - 1), list.at(index))
-                    : Collation::compare(list.at(index - 1), list.at(index));
-            if (order > 0)
-                return false;
-        }
-        std::swap(previous, folded);
-        previousFolds = folds;
     }
     return true;
 }
@@ -195,6 +233,9 @@ std::optional<bool> LookupIndex::find(const WordList &list, QStringView text) co
         return std::nullopt;
     const std::uint64_t h =
         hashBytes(reinterpret_cast<const unsigned char *>(folded.data()), folded.size());
+    const FilterBits filter = filterBits(h, m_filterMask);
+    if ((m_filter[filter.word] & filter.bits) != filter.bits)
+        return m_otherKeys.empty() ? false : m_otherKeys.contains(sortKey(text));
     const std::uint64_t tag = h & 0xFFFFFFFF00000000ull;
     for (std::uint64_t pos = h & m_mask; m_slots[pos] != 0; pos = (pos + 1) & m_mask) {
         const std::uint64_t slot = m_slots[pos];
@@ -217,7 +258,7 @@ std::optional<bool> LookupIndex::find(const WordList &list, QStringView text) co
 
 std::size_t LookupIndex::memoryBytes() const
 {
-    std::size_t bytes = m_slots.capacity() * sizeof(std::uint64_t);
+    std::size_t bytes = (m_slots.capacity() + m_filter.capacity()) * sizeof(std::uint64_t);
     for (const std::string &key : m_otherKeys)
         bytes += key.capacity() + sizeof(std::string) + 2 * sizeof(void *);
     return bytes;
