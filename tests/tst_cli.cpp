@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // The built verbix-cli, run as a script would run it, on a small fixture folder.
+#include "cli/CliApp.h"
+#include "io/RegularFile.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -409,6 +413,37 @@ private slots:
         QCOMPARE(outcome.status, 1);
         QCOMPARE(outcome.out, QByteArray());
         QCOMPARE(outcome.err, QByteArray("Errore nel caricamento del vocabolario.\n"));
+    }
+
+    // A list is decoded when a command first needs it: a word file that fails then (here it
+    // shrinks between its opening and its reading) ends the command as a missing one does.
+    void aWordFileThatFailsWhenFirstNeededEndsWithStatusOne()
+    {
+        QTemporaryDir dir;
+        for (const QString &name : {u"verbix2.voc"_s, u"verbix2.ana"_s, u"bisensi.txt"_s})
+            QVERIFY(
+                QFile::copy(QStringLiteral(VERBIX_TEST_DATA "/cli/") + name, dir.filePath(name)));
+        const QString voc = dir.filePath(u"verbix2.voc"_s);
+        RegularFile::setBeforeReadHook([voc](const QString &path) {
+            if (path == voc)
+                QFile::resize(voc, 1);
+        });
+        std::FILE *out = std::tmpfile();
+        std::FILE *err = std::tmpfile();
+        const int status = CliApp::run({u"--data"_s, dir.path(), u"pattern"_s, u"c*"_s}, out, err);
+        RegularFile::setBeforeReadHook({});
+        const auto contents = [](std::FILE *file) {
+            std::rewind(file);
+            QByteArray bytes;
+            char buffer[256];
+            for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+                bytes.append(buffer, qsizetype(got));
+            std::fclose(file);
+            return bytes;
+        };
+        QCOMPARE(status, 1);
+        QCOMPARE(contents(out), QByteArray());
+        QCOMPARE(contents(err), QByteArray("Errore nel caricamento del vocabolario.\n"));
     }
 
     void helpAndVersion()

@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(result.end, RunEnd::Stopped);
         QCOMPARE(result.count, 20000);
         QCOMPARE(lines.count(), 20000);
-        QCOMPARE(lines.at(0).toString(), u"cosa (4) [+co]"_s);
+        QCOMPARE(lines.at(0), u"cosa (4) [+co]"_s);
     }
 
     void aFullListEndsTheRun()

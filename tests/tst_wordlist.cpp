@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "lexicon/Collation.h"
 #include "lexicon/Lexicon.h"
+#include "lexicon/LookupIndex.h"
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
+#include "search/WordScans.h"
 
 #include <QCollator>
 #include <QDir>
@@ -72,9 +74,9 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, expected);
-        WordList list;
-        WordListLoader::parse(bytes, list);
+        const WordList list = WordListLoader::parse(bytes);
         QCOMPARE(entries(list), expected);
+        QCOMPARE(WordListLoader::countEntries(bytes), expected.size());
         for (qsizetype i = 0; i < list.count(); ++i) {
             QCOMPARE(list.lengthAt(i), list.at(i).size());
             QCOMPARE(list.bytesAt(i).size(), list.at(i).size());
@@ -84,8 +86,7 @@ private slots:
     void longLinesHaveNoLimit()
     {
         const QByteArray line(200000, 'x');
-        WordList list;
-        WordListLoader::parse(line + "\r\nyz", list);
+        const WordList list = WordListLoader::parse(line + "\r\nyz");
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.lengthAt(0), 200000);
         QCOMPARE(list.at(1), u"yz");
@@ -161,6 +162,115 @@ private slots:
         QVERIFY(list.lookup(u"zio"));
         list.clear();
         QVERIFY(!list.lookup(u"casa"));
+    }
+
+    // The index folds these letters by itself; it relies on the collator agreeing that two of
+    // them are equal exactly when their lower case is, and that they sort by their base letter.
+    void foldedLettersAgreeWithTheCollator()
+    {
+        QString letters;
+        for (char16_t c = 0; c < 256; ++c) {
+            if (LookupIndex::foldedLetter(c) != 0)
+                letters += QChar(c);
+        }
+        QCOMPARE(letters.size(), 2 * 26 + 2 * 26 + 1);
+        for (QChar a : letters) {
+            for (QChar b : letters) {
+                const bool equal = Collation::compare(QStringView(&a, 1), QStringView(&b, 1)) == 0;
+                QVERIFY2(equal == (LookupIndex::foldedLetter(a.unicode()) ==
+                                   LookupIndex::foldedLetter(b.unicode())),
+                         qPrintable(QString(a) + u" / "_s + b));
+            }
+        }
+        QRandomGenerator random(20261216);
+        for (int i = 0; i < 20000; ++i) {
+            QString a;
+            QString b;
+            for (int k = int(random.bounded(6)); k > 0; --k)
+                a += letters.at(random.bounded(letters.size()));
+            b = a.left(int(random.bounded(a.size() + 1)));
+            for (int k = int(random.bounded(6)); k > 0; --k)
+                b += letters.at(random.bounded(letters.size()));
+            QString baseA;
+            QString baseB;
+            for (QChar c : a)
+                baseA += QChar(LookupIndex::baseLetter(c.unicode()));
+            for (QChar c : b)
+                baseB += QChar(LookupIndex::baseLetter(c.unicode()));
+            if (baseA == baseB)
+                continue;
+            QVERIFY2((Collation::compare(a, b) < 0) == (baseA < baseB),
+                     qPrintable(a + u" / "_s + b));
+        }
+    }
+
+    // Lists sorted here, with words the index folds and words it leaves to the collator; every text
+    // must get the binary search's answer.
+    void indexedLookupAgreesWithLookup_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("inOrder");
+        QTest::newRow("letters") << QStringList{u"a"_s,    u"àncora"_s, u"Ada"_s,   u"amor"_s,
+                                                u"anna"_s, u"casa"_s,   u"città"_s, u"perché"_s,
+                                                u"roma"_s, u"zio"_s}
+                                 << true;
+        QTest::newRow("other characters")
+            << QStringList{QString(), u"\u0001"_s,    u" casa"_s,   u"-"_s,      u"l'"_s,
+                           u"a b"_s,  u"ca\u0300"_s,  u"ama"_s,     u"amo"_s,    u"c\u0301a"_s,
+                           u"casa"_s, u"cas\u00e0"_s, u"strasse"_s, u"straße"_s, u"æon"_s}
+            << true;
+        QTest::newRow("out of order") << QStringList{u"roma"_s, u"amor"_s, u"casa"_s} << false;
+    }
+    void indexedLookupAgreesWithLookup()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(bool, inOrder);
+        if (inOrder) {
+            std::sort(words.begin(), words.end(), [](const QString &a, const QString &b) {
+                return Collation::compare(a, b) < 0;
+            });
+        }
+        const WordList list = WordList::fromStrings(words);
+        QCOMPARE(Collation::firstOutOfOrder(list) < 0, inOrder);
+        QStringList texts{QString(),     u"AMOR"_s, u"Roma"_s, u"CITTÀ"_s, u"citta"_s,     u"cà"_s,
+                          u"ca\u0300"_s, u"x"_s,    u"zzz"_s,  u"ß"_s,     u"\u0001casa"_s};
+        for (const QString &word : words) {
+            texts << word << word.toUpper() << WordScans::reversed(word) << word + u"a"_s;
+            if (!word.isEmpty())
+                texts << word.chopped(1);
+        }
+        for (const QString &text : std::as_const(texts))
+            QVERIFY2(list.indexedLookup(text) == list.lookup(text), qPrintable(text));
+        LookupIndex index(list);
+        QCOMPARE(index.inOrder(), inOrder);
+    }
+
+    // Random sorted lists over an alphabet that mixes folding letters with characters that
+    // need the collator, against the binary search.
+    void indexedLookupOnRandomLists()
+    {
+        const QString alphabet = u"aAàÀeéEiIoòuùcçsSzZ' -.1ñæß\u0301"_s;
+        QRandomGenerator random(4242);
+        for (int round = 0; round < 30; ++round) {
+            QStringList words;
+            for (int i = 0; i < 300; ++i) {
+                QString word;
+                for (int k = int(random.bounded(1, 6)); k > 0; --k)
+                    word += alphabet.at(random.bounded(round % 2 ? alphabet.size() : 12));
+                words.append(word);
+            }
+            std::sort(words.begin(), words.end(), [](const QString &a, const QString &b) {
+                return Collation::compare(a, b) < 0;
+            });
+            const WordList list = WordList::fromStrings(words);
+            QCOMPARE(Collation::firstOutOfOrder(list), -1);
+            for (const QString &word : std::as_const(words)) {
+                const QString reversal = WordScans::reversed(word);
+                QVERIFY2(list.indexedLookup(reversal) == list.lookup(reversal),
+                         qPrintable(reversal));
+                QVERIFY(list.indexedLookup(word));
+            }
+        }
     }
 
     // The lookup compares sort keys; they must order texts exactly as QCollator does.

@@ -4,6 +4,7 @@
 
 #include "CliContext.h"
 #include "CliParser.h"
+#include "lexicon/LoadError.h"
 
 #include <QDir>
 
@@ -70,7 +71,15 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
     }
 
     CliContext context(invocation->arguments, invocation->options, lexicon);
-    const int status = invocation->command->run(context);
+    int status = CliContext::kOk;
+    try {
+        status = invocation->command->run(context);
+    } catch (const LoadError &) {
+        // A list is decoded when a command first needs it; a file that fails then ends the run
+        // as one that could not be opened at start-up.
+        writeError(err, RunTexts::loadError());
+        return CliContext::kLoadFailed;
+    }
     for (const QString &message : context.errors())
         writeError(err, message);
     if (status == CliContext::kOk) {

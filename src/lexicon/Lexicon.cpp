@@ -2,16 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "Lexicon.h"
 
-#include "WordListLoader.h"
-
 #include <QDir>
 #include <QFileInfo>
 
 bool Lexicon::load(const QStringList &folders)
 {
-    return WordListLoader::loadFile(locate(kCompleteFile, folders), m_complete) &&
-           WordListLoader::loadFile(locate(kReducedFile, folders), m_reduced) &&
-           WordListLoader::loadFile(locate(kBisensiFile, folders), m_bisensi);
+    return m_complete.check(locate(kCompleteFile, folders)) &&
+           m_reduced.check(locate(kReducedFile, folders)) &&
+           m_bisensi.check(locate(kBisensiFile, folders));
 }
 
 QStringList Lexicon::infoLines() const

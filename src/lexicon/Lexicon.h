@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "WordFile.h"
 #include "WordList.h"
 
 #include <QString>
@@ -10,8 +11,11 @@
 /*!
     The three word lists read at start-up: the complete vocabulary
     (verbix2.voc), the reduced vocabulary (verbix2.ana) and the bisensi list
-    (bisensi.txt). They are loaded once, strictly in that order, and never
-    change afterwards.
+    (bisensi.txt). load() checks the three files at start-up, strictly in that
+    order; each list is decoded from its file when a search first needs it and
+    never changes afterwards. The accessors decode on first use and throw
+    LoadError when the file can no longer be read as it was checked (see
+    WordFile); infoLines() counts the entries without decoding them.
 
     Each file is looked for in a list of folders, first folder first; the
     program passes the current working directory and then its data folders,
@@ -30,15 +34,15 @@ public:
     Lexicon() = default;
     Q_DISABLE_COPY_MOVE(Lexicon)
 
-    //! Loads the three files; false at the first one that cannot be opened (the rest are not).
+    //! Checks the three files; false at the first one that cannot be opened (the rest are not).
     bool load(const QStringList &folders);
 
-    const WordList &complete() const { return m_complete; }
-    const WordList &reduced() const { return m_reduced; }
-    const WordList &bisensi() const { return m_bisensi; }
+    const WordList &complete() const { return m_complete.list(); }
+    const WordList &reduced() const { return m_reduced.list(); }
+    const WordList &bisensi() const { return m_bisensi.list(); }
     const WordList &vocabulary(Vocabulary choice) const
     {
-        return choice == Vocabulary::Reduced ? m_reduced : m_complete;
+        return choice == Vocabulary::Reduced ? reduced() : complete();
     }
 
     //! The three lines of "Info vocabolari".
@@ -51,7 +55,7 @@ public:
     static QStringList defaultFolders(const QString &applicationDir);
 
 private:
-    WordList m_complete;
-    WordList m_reduced;
-    WordList m_bisensi;
+    WordFile m_complete;
+    WordFile m_reduced;
+    WordFile m_bisensi;
 };

@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-//! A word list that could not be read when it was first needed (missing, unreadable, changed, too big).
+//! A word list that could not be read when it was first needed (missing, unreadable, changed, too
+//! big).
 class LoadError final : public std::runtime_error
 {
 public:

@@ -4,6 +4,13 @@
 
 #include "CodePage.h"
 #include "Collation.h"
+#include "LoadError.h"
+#include "LookupIndex.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -13,9 +20,19 @@ std::uint32_t letterBit(unsigned char byte)
     return offset < 26 ? std::uint32_t(1) << offset : 0;
 }
 
+// Runs make(), reporting memory that runs out as a list that could not be loaded.
+template <typename Make> void makeOrFail(Make make)
+{
+    try {
+        make();
+    } catch (const std::bad_alloc &) {
+        throw LoadError("out of memory while preparing a word list");
+    }
+}
+
 } // namespace
 
-WordList::WordList() : m_offsets{0} {}
+WordList::WordList() : m_offsets(1, 0) {}
 WordList::WordList(WordList &&) noexcept = default;
 WordList &WordList::operator=(WordList &&) noexcept = default;
 WordList::~WordList() = default;
@@ -28,66 +45,97 @@ WordList WordList::fromStrings(const QStringList &entries)
     return list;
 }
 
+WordList WordList::fromEntryBytes(Bytes bytes, Offsets offsets)
+{
+    if (offsets.empty() || offsets.front() != 0 || offsets.back() > bytes.size() ||
+        !std::is_sorted(offsets.begin(), offsets.end()))
+        throw std::invalid_argument("WordList::fromEntryBytes: offsets do not fit the bytes");
+    WordList list;
+    list.m_bytes = std::move(bytes);
+    list.m_offsets = std::move(offsets);
+    list.decodeText();
+    return list;
+}
+
+void WordList::decodeText()
+{
+    const std::size_t size = m_offsets.back();
+    m_text.resize(size); // no zero-filling: every unit is written below
+    const auto *in = reinterpret_cast<const unsigned char *>(m_bytes.data());
+    char16_t *out = m_text.data();
+    // Windows-1252 differs from Latin-1 only in 0x80-0x9F; a text without those bytes (every
+    // real word file) widens byte for byte, a loop the compiler vectorises.
+    bool plain = true;
+    for (std::size_t i = 0; i < size; ++i)
+        plain &= (in[i] & 0xE0) != 0x80;
+    if (plain) {
+        for (std::size_t i = 0; i < size; ++i)
+            out[i] = in[i];
+    } else {
+        for (std::size_t i = 0; i < size; ++i)
+            out[i] = CodePage::toUnicode(in[i]);
+    }
+}
+
 void WordList::append(QStringView entry)
 {
-    dropKeys();
-    std::uint32_t letters = 0;
+    dropDerived();
+    const std::size_t start = m_offsets.back();
+    const std::size_t end = start + std::size_t(entry.size());
+    if (end > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("WordList: more than 4 G characters");
+    m_bytes.resize(start); // a list read from a file may keep spare room after its last entry
+    m_text.resize(start);
     for (QChar c : entry) {
         m_text.push_back(c.unicode());
         m_bytes.push_back(static_cast<char>(CodePage::fromUnicode(c.unicode())));
-        letters |= letterBit(static_cast<unsigned char>(m_bytes.back()));
     }
-    m_offsets.push_back(qsizetype(m_text.size()));
-    m_letters.push_back(letters);
-}
-
-void WordList::appendBytes(QByteArrayView entry)
-{
-    dropKeys();
-    const std::size_t start = m_text.size();
-    m_text.resize(start + std::size_t(entry.size()));
-    char16_t *out = m_text.data() + start;
-    std::uint32_t letters = 0;
-    for (char b : entry) {
-        const auto byte = static_cast<unsigned char>(b);
-        *out++ = CodePage::toUnicode(byte);
-        letters |= letterBit(byte);
-    }
-    m_bytes.insert(m_bytes.end(), entry.begin(), entry.end());
-    m_offsets.push_back(qsizetype(m_text.size()));
-    m_letters.push_back(letters);
+    m_offsets.push_back(std::uint32_t(end));
 }
 
 void WordList::clear()
 {
-    dropKeys();
+    dropDerived();
     m_text.clear();
     m_bytes.clear();
     m_offsets.assign(1, 0);
-    m_letters.clear();
 }
 
-void WordList::reserve(qsizetype entries, qsizetype characters)
+void WordList::dropDerived()
 {
-    m_offsets.reserve(m_offsets.size() + std::size_t(entries));
-    m_letters.reserve(m_letters.size() + std::size_t(entries));
-    m_text.reserve(m_text.size() + std::size_t(characters));
-    m_bytes.reserve(m_bytes.size() + std::size_t(characters));
-}
-
-void WordList::dropKeys()
-{
+    if (m_lettersMade) {
+        m_letters = {};
+        m_lettersMade = false;
+    }
     if (!m_keyStart.empty()) {
         m_keyStart.clear();
         m_keys.clear();
     }
+    m_index.reset();
+}
+
+void WordList::makeLetters() const
+{
+    makeOrFail([this] {
+        const qsizetype n = count();
+        m_letters.resize(std::size_t(n));
+        const auto *bytes = reinterpret_cast<const unsigned char *>(m_bytes.data());
+        for (qsizetype i = 0; i < n; ++i) {
+            std::uint32_t letters = 0;
+            for (std::uint32_t k = m_offsets[std::size_t(i)]; k < m_offsets[std::size_t(i) + 1];
+                 ++k)
+                letters |= letterBit(bytes[k]);
+            m_letters[std::size_t(i)] = letters;
+        }
+    });
+    m_lettersMade = true;
 }
 
 const std::uint8_t *WordList::keyAt(qsizetype index) const
 {
     std::size_t &start = m_keyStart[std::size_t(index)];
     if (start == kNoKey)
-        start = Collation::appendSortKey(at(index), m_keys);
+        makeOrFail([&] { start = Collation::appendSortKey(at(index), m_keys); });
     return m_keys.data() + start;
 }
 
@@ -96,7 +144,7 @@ bool WordList::lookup(QStringView text) const
     if (isEmpty())
         return false;
     if (m_keyStart.empty())
-        m_keyStart.assign(std::size_t(count()), kNoKey);
+        makeOrFail([this] { m_keyStart.assign(std::size_t(count()), kNoKey); });
 
     std::vector<std::uint8_t> textKey;
     Collation::appendSortKey(text, textKey);
@@ -122,9 +170,20 @@ bool WordList::lookup(QStringView text) const
     return found;
 }
 
+bool WordList::indexedLookup(QStringView text) const
+{
+    if (!m_index)
+        makeOrFail([this] { m_index = std::make_unique<LookupIndex>(*this); });
+    if (const std::optional<bool> found = m_index->find(*this, text))
+        return *found;
+    return lookup(text);
+}
+
 std::size_t WordList::memoryBytes() const
 {
     return m_text.capacity() * sizeof(char16_t) + m_bytes.capacity() +
-           m_offsets.capacity() * sizeof(qsizetype) + m_letters.capacity() * sizeof(std::uint32_t) +
-           m_keyStart.capacity() * sizeof(std::size_t) + m_keys.capacity();
+           m_offsets.capacity() * sizeof(std::uint32_t) +
+           m_letters.capacity() * sizeof(std::uint32_t) +
+           m_keyStart.capacity() * sizeof(std::size_t) + m_keys.capacity() +
+           (m_index ? m_index->memoryBytes() : 0);
 }

@@ -2,31 +2,49 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "UninitializedAllocator.h"
+
 #include <QByteArrayView>
 #include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class LookupIndex;
 
 /*!
     An ordered list of words, indexed from 0 in the order they were appended;
     duplicates stay and nothing is ever sorted. Entries are held compactly, all
     in one UTF-16 buffer, together with their Windows-1252 bytes, which the
     pattern matcher compares, so a list of several hundred thousand words costs
-    a few allocations rather than one per word. The set of plain letters a to z
-    of each entry is kept too, for scans that can pass over most words at once.
+    a few allocations rather than one per word. A list read from a file takes
+    its buffers sized once from the file (fromEntryBytes()); nothing is copied
+    or grown afterwards.
+
+    What only some searches need is made on first use and kept until the list
+    changes: the set of plain letters a to z of each entry (lettersAt()), the
+    sort keys of the binary search (lookup()) and the hash index of
+    indexedLookup(). Memory that runs out while they are made is reported as a
+    LoadError, like a list that could not be read.
 
     lookup() is a binary search over the list as stored under the Italian,
-    case-insensitive collation. The sort keys it compares are made on demand,
-    once per entry, and kept until the list changes; a list out of order makes
-    lookups miss, exactly as a binary search does.
+    case-insensitive collation; a list out of order makes lookups miss, exactly
+    as a binary search does. indexedLookup() gives the same answers at the cost
+    of a hash probe, for scans that look up every word.
 
-    A list is used from one thread at a time (lookup() fills its key cache).
+    A list is used from one thread at a time (its first-use data are filled in
+    by const methods).
 */
 class WordList final
 {
 public:
+    //! Windows-1252 bytes of the entries, back to back.
+    using Bytes = std::vector<char, UninitializedAllocator<char>>;
+    //! Where each entry starts in the bytes, and where the last one ends.
+    using Offsets = std::vector<std::uint32_t, UninitializedAllocator<std::uint32_t>>;
+
     WordList();
     WordList(WordList &&) noexcept;
     WordList &operator=(WordList &&) noexcept;
@@ -36,6 +54,9 @@ public:
 
     //! A list of the given entries, in their order.
     static WordList fromStrings(const QStringList &entries);
+    //! A list over entries already split: entry i is bytes [offsets[i], offsets[i + 1]).
+    //! Takes both buffers as they are (bytes may hold spare room after the last entry).
+    static WordList fromEntryBytes(Bytes bytes, Offsets offsets);
 
     qsizetype count() const { return qsizetype(m_offsets.size()) - 1; }
     bool isEmpty() const { return count() == 0; }
@@ -44,44 +65,58 @@ public:
     QStringView at(qsizetype index) const
     {
         const auto begin = m_offsets[std::size_t(index)];
-        return QStringView(m_text.data() + begin, m_offsets[std::size_t(index) + 1] - begin);
+        return QStringView(m_text.data() + begin,
+                           qsizetype(m_offsets[std::size_t(index) + 1]) - begin);
     }
     //! The entry's Windows-1252 bytes, one per character.
     QByteArrayView bytesAt(qsizetype index) const
     {
         const auto begin = m_offsets[std::size_t(index)];
-        return QByteArrayView(m_bytes.data() + begin, m_offsets[std::size_t(index) + 1] - begin);
+        return QByteArrayView(m_bytes.data() + begin,
+                              qsizetype(m_offsets[std::size_t(index) + 1]) - begin);
     }
-    //! The letters a to z the entry holds, as bits 0 to 25.
-    std::uint32_t lettersAt(qsizetype index) const { return m_letters[std::size_t(index)]; }
+    //! The letters a to z the entry holds, as bits 0 to 25 (made for every entry on first use).
+    std::uint32_t lettersAt(qsizetype index) const
+    {
+        if (!m_lettersMade)
+            makeLetters();
+        return m_letters[std::size_t(index)];
+    }
     qsizetype lengthAt(qsizetype index) const
     {
-        return m_offsets[std::size_t(index) + 1] - m_offsets[std::size_t(index)];
+        return qsizetype(m_offsets[std::size_t(index) + 1]) -
+               qsizetype(m_offsets[std::size_t(index)]);
     }
 
     void append(QStringView entry);
-    //! Appends an entry given as Windows-1252 bytes (the loader's path).
-    void appendBytes(QByteArrayView entry);
     void clear();
-    //! Room for further entries and characters, to spare reallocations while loading.
-    void reserve(qsizetype entries, qsizetype characters);
 
+    //! Binary search under the collation: true when it meets an entry equal to text.
     bool lookup(QStringView text) const;
+    //! The answer of lookup(text) through a hash of the entries' collation keys when the list
+    //! has been found in order (checked once, on first use); lookup() itself otherwise.
+    bool indexedLookup(QStringView text) const;
 
-    //! Bytes the list holds on the heap, sort keys included.
+    //! Bytes the list holds on the heap, first-use data included.
     std::size_t memoryBytes() const;
 
 private:
-    void dropKeys();
+    void dropDerived();
+    void makeLetters() const;
+    void decodeText();
     const std::uint8_t *keyAt(qsizetype index) const;
 
-    std::vector<char16_t> m_text;
-    std::vector<char> m_bytes;
-    std::vector<qsizetype> m_offsets;
-    std::vector<std::uint32_t> m_letters;
+    std::vector<char16_t, UninitializedAllocator<char16_t>> m_text;
+    Bytes m_bytes;
+    Offsets m_offsets;
+
+    mutable std::vector<std::uint32_t, UninitializedAllocator<std::uint32_t>> m_letters;
+    mutable bool m_lettersMade = false;
 
     // Lazily made sort keys: start of each entry's key in m_keys, or kNoKey.
     static constexpr std::size_t kNoKey = ~std::size_t(0);
     mutable std::vector<std::size_t> m_keyStart;
     mutable std::vector<std::uint8_t> m_keys;
+
+    mutable std::unique_ptr<LookupIndex> m_index;
 };

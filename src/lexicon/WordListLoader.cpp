@@ -2,71 +2,178 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "WordListLoader.h"
 
+#include "LoadError.h"
 #include "WordList.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
+qint64 &limit()
+{
+    static qint64 bytes = WordListLoader::kDefaultSizeLimit;
+    return bytes;
+}
+
+// The length of the data before the first Ctrl-Z.
+std::size_t dataEnd(const char *data, std::size_t size)
+{
+    if (size == 0)
+        return 0; // memchr must not see the null pointer of an empty buffer
+    const void *stop = std::memchr(data, kCtrlZ, size);
+    return stop ? std::size_t(static_cast<const char *>(stop) - data) : size;
+}
+
+// Splits the file's bytes into entries in place: every CR goes (a CR LF ends a line, a lone
+// CR is dropped from it), every LF ends an entry. The entries stay back to back at the start
+// of the buffer, which is never grown or copied.
+WordList splitEntries(WordList::Bytes bytes)
+{
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("word file too big for 32-bit offsets");
+    char *data = bytes.data();
+    const std::size_t end = dataEnd(data, bytes.size());
+    const std::size_t breaks = std::size_t(std::count(data, data + end, '\n'));
+    const bool lastLineOpen = end > 0 && data[end - 1] != '\n';
+    const std::size_t entries = breaks + (lastLineOpen ? 1 : 0);
+
+    WordList::Offsets offsets;
+    offsets.resize(entries + 2); // one more: the loop below writes the open entry's end ahead
+    std::uint32_t *ends = offsets.data() + 1;
+    offsets[0] = 0;
+    std::uint32_t kept = 0;
+    std::size_t entry = 0;
+    // Without a branch per byte: each byte is written at the kept position and counts only
+    // when it is not a CR or LF; the current entry's end is written ahead at every byte.
+    for (std::size_t i = 0; i < end; ++i) {
+        const char c = data[i];
+        data[kept] = c;
+        const bool lineFeed = c == '\n';
+        kept += std::uint32_t(!lineFeed & (c != '\r'));
+        ends[entry] = kept;
+        entry += lineFeed;
+    }
+    offsets.resize(entries + 1);
+    return WordList::fromEntryBytes(std::move(bytes), std::move(offsets));
+}
+
+[[noreturn]] void fail(const QString &path, const char *why)
+{
+    throw LoadError(std::string(why) + ": " + path.toStdString());
+}
+
+// Opens path again and makes sure it is the file that was checked.
+void reopen(RegularFile &file, const QString &path, const RegularFile::Identity &checked)
+{
+    if (!file.open(path, WordListLoader::sizeLimit())) {
+        fail(path, file.error() == RegularFile::Error::TooBig ? "word file too big"
+                                                              : "word file cannot be opened");
+    }
+    if (file.identity() != checked)
+        fail(path, "word file changed since start-up");
+}
+
 } // namespace
 
 namespace WordListLoader {
 
-void parse(QByteArrayView data, WordList &list)
+qint64 sizeLimit()
 {
-    const char *begin = data.data();
-    const char *end = begin + data.size();
-    if (const void *stop = std::memchr(begin, kCtrlZ, std::size_t(data.size())))
-        end = static_cast<const char *>(stop);
+    return limit();
+}
 
-    const auto lines = std::count(begin, end, '\n') + 1;
-    list.reserve(lines, end - begin);
+void setSizeLimit(qint64 bytes)
+{
+    limit() = bytes;
+}
 
-    QByteArray withoutCr;
-    const char *pos = begin;
-    while (pos < end) {
-        const auto *lf = static_cast<const char *>(std::memchr(pos, '\n', std::size_t(end - pos)));
-        const char *lineEnd = lf ? lf : end;
-        QByteArrayView line(pos, lineEnd - pos);
-        // Most lines end in CR LF: the CR goes without a copy of the line.
-        if (!line.isEmpty() && line.back() == '\r')
-            line.chop(1);
-        if (line.contains('\r')) {
-            withoutCr.clear();
-            for (char c : line) {
-                if (c != '\r')
-                    withoutCr.append(c);
-            }
-            list.appendBytes(withoutCr);
-        } else {
-            list.appendBytes(line);
-        }
-        pos = lf ? lf + 1 : end;
+WordList parse(QByteArrayView data)
+{
+    if (data.size() > qint64(std::numeric_limits<std::uint32_t>::max()))
+        throw std::length_error("WordListLoader::parse: data too big");
+    WordList::Bytes bytes;
+    bytes.resize(std::size_t(data.size()));
+    if (!data.isEmpty())
+        std::memcpy(bytes.data(), data.data(), std::size_t(data.size()));
+    return splitEntries(std::move(bytes));
+}
+
+qsizetype countEntries(QByteArrayView data)
+{
+    const std::size_t end = dataEnd(data.data(), std::size_t(data.size()));
+    const auto breaks = qsizetype(std::count(data.data(), data.data() + end, '\n'));
+    return breaks + (end > 0 && data[qsizetype(end) - 1] != '\n' ? 1 : 0);
+}
+
+std::optional<RegularFile::Identity> check(const QString &path)
+{
+    RegularFile file;
+    if (!file.open(path, sizeLimit()))
+        return std::nullopt;
+    return file.identity();
+}
+
+WordList read(const QString &path, const RegularFile::Identity &checked)
+{
+    RegularFile file;
+    reopen(file, path, checked);
+    try {
+        WordList::Bytes bytes;
+        bytes.resize(std::size_t(file.size()));
+        if (!file.readAll(bytes.data()))
+            fail(path, file.error() == RegularFile::Error::Changed ? "word file changed while read"
+                                                                   : "word file cannot be read");
+        file.close();
+        return splitEntries(std::move(bytes));
+    } catch (const std::bad_alloc &) {
+        fail(path, "out of memory while reading word file");
     }
+}
+
+qsizetype count(const QString &path, const RegularFile::Identity &checked)
+{
+    RegularFile file;
+    reopen(file, path, checked);
+    constexpr qint64 kPiece = 64 * 1024;
+    char piece[kPiece];
+    qint64 total = 0;
+    qsizetype breaks = 0;
+    char last = '\n';
+    for (;;) {
+        const qint64 got = file.readSome(piece, kPiece);
+        if (got < 0)
+            fail(path, "word file cannot be read");
+        if (got == 0)
+            break;
+        total += got;
+        const std::size_t end = dataEnd(piece, std::size_t(got));
+        breaks += qsizetype(std::count(piece, piece + end, '\n'));
+        if (end > 0)
+            last = piece[end - 1];
+        if (end < std::size_t(got))
+            return breaks + (last != '\n' ? 1 : 0); // Ctrl-Z: the rest is not data
+    }
+    if (total != file.size())
+        fail(path, "word file changed while read");
+    return breaks + (last != '\n' ? 1 : 0);
 }
 
 bool loadFile(const QString &path, WordList &list)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<RegularFile::Identity> identity = check(path);
+    if (!identity)
         return false;
-    // Map the file where possible: no copy of several megabytes before decoding.
-    if (file.size() > 0) {
-        if (uchar *mapped = file.map(0, file.size())) {
-            parse(QByteArrayView(reinterpret_cast<const char *>(mapped), file.size()), list);
-            file.unmap(mapped);
-            return true;
-        }
+    try {
+        list = read(path, *identity);
+    } catch (const LoadError &) {
+        return false;
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    parse(data, list);
     return true;
 }
 

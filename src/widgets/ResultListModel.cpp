@@ -11,7 +11,7 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_shown || role != Qt::DisplayRole)
         return QVariant();
-    return QStringView(m_lines.at(index.row())).toString();
+    return m_lines.at(index.row());
 }
 
 QModelIndex ResultListModel::index(int row, int column, const QModelIndex &parent) const
