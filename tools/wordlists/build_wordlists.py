@@ -605,17 +605,36 @@ def thesaurus_class(pos):
     return "b"
 
 
-def word_classes(form, lemmas, ifd):
+def confirmed_ifd(form, lemmas, ifd):
+    """The pronunciation-lexicon readings of a form that are not names and
+    whose class another source does not contradict: a verb reading counts
+    only when Morph-it! knows the form as a verb too, or does not know the
+    form at all (a verb it lacks)."""
+    morph_classes = set(c for c, _ in lemmas.get(form, ()))
+    out = []
+    for tag, syllables in ifd.get(form, ()):
+        c = ifd_class(tag)
+        if c is None:
+            continue
+        if c == "v" and morph_classes and "v" not in morph_classes:
+            continue
+        out.append((tag, syllables))
+    return out
+
+
+def word_classes(form, lemmas, ifd, function_words=()):
     """type letter -> lemmas under which the form has that type."""
     classes = collections.defaultdict(set)
     for c, lemma in lemmas.get(form, ()):
         classes[c].add(lemma)
-    for tag, _ in ifd.get(form, ()):
+    for tag, _ in confirmed_ifd(form, lemmas, ifd):
         c = ifd_class(tag)
         if c in ("s", "g", "b"):
             classes[c].add(form)
         elif c == "v":
             classes[c]          # a verb form: its lemma comes from Morph-it
+    if form in function_words:
+        classes["b"].add(form)
     return classes
 
 
@@ -660,21 +679,40 @@ def place_names(comuni):
     return names
 
 
-def build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni, spoken):
+def read_reviewed(name):
+    """A reviewed list of double-meaning words: word -> type letters, from
+    lines 'word,letters' (or a bare word, whose letters are its types)."""
+    out = {}
+    for line in read_curated(name):
+        word, _, letters = line.partition(",")
+        word, letters = word.strip(), letters.strip()
+        if not set(letters) <= set(TYPE_ORDER):
+            die("bad type letters in %s: %r" % (name, line))
+        out[word] = set(letters)
+    return out
+
+
+def build_bisensi(voc, red, ifd, morph, thesaurus, verbs, nouns, comuni,
+                  spoken, function_words):
     """The double-meaning words: form -> set of type letters.
 
-    Only forms of the reduced vocabulary (the common words) are considered
-    by the automatic rules:
-    - s/v/g/b: the form has two types whose thesaurus meanings share no
-      synonym stem; present participles are left out (a regular
-      derivation); the reviewed exclusion list removes what is still one
-      word in two guises;
-    - '*': the pronunciation lexicon stresses the form on two different
-      syllables (vowel quality alone does not count), less the exclusions;
-    - 'x': every common form of a reviewed double-meaning verb;
-    - 'l': the form is also the name of a municipality, province or region.
-    The reviewed additions bring in the double meanings of one type (two
-    nouns of one spelling) with hand-checked type letters."""
+    - s/v/g/b, on the reduced vocabulary (the common words): the form has
+      two types whose thesaurus meanings share no synonym stem; present
+      participles are left out (a regular derivation); the reviewed
+      exclusion list removes what is still one word in two guises;
+    - '*', on the complete vocabulary: the pronunciation lexicon stresses
+      the form on two different syllables (vowel quality alone does not
+      count); a common word needs to pass the exclusion list, any other
+      form the reviewed accept list;
+    - 'x': every form in the complete vocabulary of a reviewed
+      double-meaning verb;
+    - 'l', on the complete vocabulary: the form is also the name of a
+      municipality, province or region and lives apart from it; with '*'
+      when the lexicon stresses the word and the place differently;
+    - the reviewed lists: nouns of two lemmas, stress pairs of a noun and
+      a verb form, the classic double meanings of puzzles and the other
+      additions, nouns whose double meaning holds in the plural too.
+    Every line then carries the letters of every type the word has."""
     lemmas = collections.defaultdict(set)
     for form, c, lemma in morph:
         lemmas[form].add((c, lemma))
@@ -686,18 +724,22 @@ def build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni, spoken):
     for form, entries in ifd.items():
         if any(t.startswith("V-") and t.endswith("_PP") for t, _ in entries):
             present_participles.add(form)
+    function_words = set(function_words)
 
     excluded = set(w for line in read_curated("bisensi_exclude.txt")
                    for w in line.split())
     out = collections.defaultdict(set)
 
     def classes_of(form):
-        return set(word_classes(form, lemmas, ifd))
+        return set(word_classes(form, lemmas, ifd, function_words))
+
+    def stresses(form):
+        return stress_positions(confirmed_ifd(form, lemmas, ifd))
 
     for form in sorted(red):
         if form in excluded:
             continue
-        classes = word_classes(form, lemmas, ifd)
+        classes = word_classes(form, lemmas, ifd, function_words)
         if len(classes) >= 2 and form not in present_participles:
             stems = {}
             for c, heads in classes.items():
@@ -707,8 +749,22 @@ def build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni, spoken):
             if any(stems[a] and stems[b] and not (stems[a] & stems[b])
                    for i, a in enumerate(kinds) for b in kinds[i + 1:]):
                 out[form] |= set(kinds)
-        if len(stress_positions(ifd.get(form, ()))) >= 2:
-            out[form] |= classes_of(form) | {"*"}
+
+    # Stress shifts on the complete vocabulary: every candidate is decided.
+    stress_accept = set(w for line in read_curated("bisensi_stress_accept.txt")
+                        for w in line.split())
+    undecided = []
+    for form in sorted(voc):
+        if len(stresses(form)) < 2 or form in excluded:
+            continue
+        if form in red or form in stress_accept:
+            out[form] |= {"*"}
+        else:
+            undecided.append(form)
+    if undecided:
+        die("stress-shift candidates not reviewed (add them to "
+            "bisensi_stress_accept.txt or bisensi_exclude.txt): "
+            + " ".join(undecided))
 
     x_verbs = [line.split()[0] for line in read_curated("verbs_x.txt")]
     for verb in x_verbs:
@@ -716,26 +772,86 @@ def build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni, spoken):
         if verb not in voc or not forms:
             die("double-meaning verb %r not in the vocabulary" % verb)
         for f in sorted(forms):
-            if f in red or f == verb:
-                out[f] |= classes_of(f) | {"v", "x"}
+            if f in voc:
+                out[f] |= {"v", "x"}
 
-    for line in read_curated("bisensi_add.txt"):
-        word, letters = line.split(",")
-        word, letters = word.strip(), letters.strip()
-        if word not in voc or not set(letters) <= set(TYPE_ORDER):
-            die("bad reviewed addition %r" % line)
-        out[word] |= set(letters)
+    # Nouns of two unrelated lemmas (sete: seta / sete): every candidate is
+    # decided in the reviewed list or the exclusion list.
+    two_lemmas = read_reviewed("bisensi_nouns2.txt")
+    undecided = []
+    for form in sorted(voc):
+        heads = set(l for c, l in lemmas.get(form, ()) if c == "s")
+        if len(heads) < 2 or form in excluded:
+            continue
+        if form in two_lemmas:
+            out[form] |= two_lemmas[form]
+        else:
+            undecided.append(form)
+    if undecided:
+        die("nouns of two lemmas not reviewed (add them to "
+            "bisensi_nouns2.txt or bisensi_exclude.txt): "
+            + " ".join(undecided))
+
+    for name in ("bisensi_nouns2.txt", "bisensi_stress_pairs.txt",
+                 "bisensi_classic.txt", "bisensi_add.txt"):
+        for word, letters in read_reviewed(name).items():
+            if word not in voc:
+                die("reviewed double meaning %r (%s) not in the vocabulary"
+                    % (word, name))
+            out[word] |= letters
+
+    # Nouns whose two meanings hold in the plural as well (lire, penne).
+    for word in [w for line in read_curated("bisensi_plurals.txt")
+                 for w in line.split()]:
+        plural = nouns.get(word, {}).get("P")
+        if word not in voc or not isinstance(plural, str) or plural not in voc:
+            die("reviewed noun %r has no plural in the vocabulary" % word)
+        out[word] |= {"s"}
+        out[plural] |= {"s"}
 
     # A place name counts as a second meaning only of a word that lives
     # apart from it: a Morph-it form, a thesaurus headword or a word of the
     # conversational frequency list (the encyclopaedic one is full of the
-    # places themselves: 'teti', 'front').
+    # places themselves: 'teti', 'front').  Where the lexicon has both the
+    # word and the place, a different stress (cèlano / Celàno) adds '*'.
     places = place_names(comuni)
     common_words = set(lemmas) | set(thesaurus) | set(spoken)
-    for form in sorted(red):
+    for form in sorted(voc):
         if form in places and form in common_words:
-            out[form] |= classes_of(form) | {"l"}
+            out[form] |= {"l"}
+            word_stress = stresses(form)
+            if not word_stress and form.endswith("no") and any(
+                    c == "v" for c, _ in lemmas.get(form, ())):
+                # A third person plural that the lexicon lacks (celano) is
+                # stressed one syllable further back than its singular.
+                word_stress = set(p + 1 for p in stresses(form[:-2]))
+            place_stress = stress_positions(
+                [(t, syl) for t, syl in ifd.get(form, ())
+                 if t in ("S-np", "S-ng")])
+            if word_stress and place_stress and word_stress != place_stress:
+                out[form] |= {"*"}
 
+    # Every line states every type its word has, less the reviewed
+    # corrections of the sources (carino is no verb form).
+    fixes = {}
+    for line in read_curated("bisensi_letters.txt"):
+        word, change = line.split()
+        fixes[word] = change
+    for form in out:
+        out[form] |= classes_of(form)
+        if form in fixes:
+            change = fixes[form]
+            sign = None
+            for ch in change:
+                if ch in "+-":
+                    sign = ch
+                elif sign == "+":
+                    out[form].add(ch)
+                elif sign == "-":
+                    out[form].discard(ch)
+    for form, letters in out.items():
+        if not letters & set("svgb"):
+            die("double-meaning word %r has no type" % form)
     return out
 
 
@@ -791,8 +907,9 @@ def main():
     print("verbix2.frq: %d forms" % len(frq))
 
     comuni = read_json(args.npm, "comuni")
-    bis = build_bisensi(voc, red, ifd, morph, thesaurus, verbs, comuni,
-                        freq[0])
+    bis = build_bisensi(voc, red, ifd, morph, thesaurus, verbs, nouns, comuni,
+                        freq[0], [w for line in read_curated("function_words.txt")
+                                  for w in line.split()])
     lines = bisensi_lines(bis, coll)
     write_lines(os.path.join(args.out, "bisensi.txt"), lines)
     print("bisensi.txt: %d lines" % len(lines))
