@@ -4,7 +4,10 @@
 // own lookup, which holds only while the files are sorted as the lookup compares.
 #include "lexicon/Collation.h"
 #include "lexicon/Lexicon.h"
+#include "lexicon/WordListLoader.h"
 
+#include <QDir>
+#include <QSet>
 #include <QTest>
 
 class TestShippedData : public QObject
@@ -46,6 +49,27 @@ private slots:
             const QStringView line = lines.at(i);
             const qsizetype comma = line.indexOf(u',');
             QVERIFY2(comma > 0 && comma + 1 < line.size(), qPrintable(line.toString()));
+        }
+    }
+
+    // The commonness list ranks forms of the complete vocabulary, most common first: each line
+    // must be a form the complete vocabulary holds, once.
+    void commonnessListRanksVocabularyForms()
+    {
+        WordList ranked;
+        const QString path =
+            QDir(QStringLiteral(VERBIX_SHIPPED_DATA)).filePath(QStringLiteral("verbix2.frq"));
+        QVERIFY2(WordListLoader::loadFile(path, ranked), qPrintable(path));
+        QVERIFY(ranked.count() > 0);
+        const WordList &complete = m_lexicon.vocabularyForItem(1);
+        QSet<QString> seen;
+        for (qsizetype i = 0; i < ranked.count(); ++i) {
+            const QString word = ranked.at(i).toString();
+            const QString where = QStringLiteral("line %1: %2").arg(i + 1).arg(word);
+            QVERIFY2(!word.isEmpty() && word == word.toLower(), qPrintable(where));
+            QVERIFY2(complete.lookup(word), qPrintable(where));
+            QVERIFY2(!seen.contains(word), qPrintable(where + QStringLiteral(" (again)")));
+            seen.insert(word);
         }
     }
 
