@@ -13,6 +13,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("verbix"));
     QApplication::setApplicationVersion(QStringLiteral(VERBIX_VERSION));
+    // Lets a Wayland desktop tie the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.verbix.VerBix"));
 
     QtDialogs dialogs;
     Lexicon lexicon;
