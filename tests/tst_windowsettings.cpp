@@ -174,6 +174,22 @@ private slots:
         QCOMPARE(settings.saveFolder(), m_dir.path());
     }
 
+    void aMinimisedWindowKeepsItsLastPlace()
+    {
+        {
+            QSettings store(path(), QSettings::IniFormat);
+            store.setValue(u"window/geometry"_s, QRect(60, 20, 600, 520));
+        }
+        QSettings store(path(), QSettings::IniFormat);
+        WindowSettings settings(store);
+        MainWindow window(m_lexicon, m_dialogs);
+        settings.restore(&window);
+        window.move(0, 0);
+        window.setWindowState(Qt::WindowMinimized);
+        settings.save(&window);
+        QCOMPARE(store.value(u"window/geometry"_s).toRect().topLeft(), QPoint(60, 20));
+    }
+
     void aResetGivesTheDefaults()
     {
         saveChangedWindow();

@@ -109,8 +109,11 @@ void WindowSettings::save(const QWidget *window)
         if (auto *box = window->findChild<QCheckBox *>(QLatin1StringView(name)))
             m_settings.setValue(kChoices + QLatin1StringView(name), box->isChecked());
     }
-    // pos() is the frame's corner, which move() takes back; size() is the inside.
-    m_settings.setValue(kGeometry, QRect(window->pos(), window->size()));
+    // pos() is the frame's corner, which move() takes back; size() is the inside. A window
+    // closed minimised or maximised keeps the place it had when it was last saved normal.
+    if (!(window->windowState() &
+          (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        m_settings.setValue(kGeometry, QRect(window->pos(), window->size()));
     if (m_saveFolder.isEmpty())
         m_settings.remove(kSaveFolder);
     else
