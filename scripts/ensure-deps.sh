@@ -6,6 +6,7 @@ verbix_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libicu-dev
     libbenchmark-dev fonts-dejavu-core
+    desktop-file-utils appstream librsvg2-bin groff-base man-db dpkg-dev file strace
 )
 
 verbix_ensure_deps() {

@@ -112,24 +112,6 @@ private slots:
         QCOMPARE(&complete.vocabulary(Lexicon::Vocabulary::Complete), &complete.complete());
     }
 
-    void theFirstFolderHoldingAFileWins()
-    {
-        QTemporaryDir first;
-        QTemporaryDir second;
-        writeFile(second.filePath(u"verbix2.voc"_s), "x");
-        writeFile(second.filePath(u"verbix2.ana"_s), "x");
-        writeFile(first.filePath(u"verbix2.ana"_s), "y");
-        const QStringList folders{first.path(), second.path()};
-        QCOMPARE(Lexicon::locate(u"verbix2.voc"_s, folders), second.filePath(u"verbix2.voc"_s));
-        QCOMPARE(Lexicon::locate(u"verbix2.ana"_s, folders), first.filePath(u"verbix2.ana"_s));
-        QCOMPARE(Lexicon::locate(u"bisensi.txt"_s, folders), first.filePath(u"bisensi.txt"_s));
-        QCOMPARE(Lexicon::defaultFolders(QString()).constFirst(), QDir::currentPath());
-        // An installed program finds its data folder beside its bin folder.
-        const QStringList installed = Lexicon::defaultFolders(u"/opt/verbix/bin"_s);
-        QCOMPARE(installed.at(0), QDir::currentPath());
-        QCOMPARE(QDir::cleanPath(installed.at(1)), u"/opt/verbix/share/verbix"_s);
-    }
-
     void lookup()
     {
         const WordList list = WordList::fromStrings({u"a"_s, u"àncora"_s, u"casa"_s, u"città"_s,

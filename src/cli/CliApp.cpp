@@ -6,7 +6,7 @@
 #include "CliParser.h"
 #include "lexicon/LoadError.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -63,9 +63,15 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return CliContext::kOk;
     }
 
-    const QString folder = invocation->options.value(QStringLiteral("data"), QDir::currentPath());
+    // --data DIR reads DIR alone; without it, the desktop program's own search. The binary's
+    // folder comes from /proc: there is no QCoreApplication here to ask.
+    const QString dataOption = QStringLiteral("data");
+    const QStringList folders =
+        invocation->options.contains(dataOption)
+            ? QStringList{invocation->options.value(dataOption)}
+            : Lexicon::defaultFolders(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
     Lexicon lexicon;
-    if (!lexicon.load({folder})) {
+    if (!lexicon.load(folders)) {
         writeError(err, RunTexts::loadError());
         return CliContext::kLoadFailed;
     }

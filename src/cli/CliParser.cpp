@@ -144,11 +144,13 @@ std::optional<CliInvocation> parse(const QStringList &arguments, QString &error)
 
 QString usageText()
 {
-    QString text =
-        QStringLiteral("Usage: verbix-cli [--data DIR] COMMAND [OPTIONS] [ARGS]\n"
-                       "Runs the searches of VerBix without a window and prints the result list.\n"
-                       "The word files verbix2.voc, verbix2.ana and bisensi.txt are read from DIR\n"
-                       "(default: the current directory).\n\nCommands:\n");
+    QString text = QStringLiteral(
+        "Usage: verbix-cli [--data DIR] COMMAND [OPTIONS] [ARGS]\n"
+        "Runs the searches of VerBix without a window and prints the result list.\n"
+        "The word files verbix2.voc, verbix2.ana and bisensi.txt are read from DIR;\n"
+        "without --data, from the first folder that holds all three of the current\n"
+        "directory, the installed data folder and each $XDG_DATA_DIRS/verbix.\n"
+        "\nCommands:\n");
     for (const CliCommand &command : commands())
         text += QStringLiteral("  ") + command.synopsis + u'\n';
     text +=

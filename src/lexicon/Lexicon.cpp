@@ -21,23 +21,61 @@ QStringList Lexicon::infoLines() const
     };
 }
 
+namespace {
+
+bool isWordFile(const QString &name)
+{
+    return name == Lexicon::kCompleteFile || name == Lexicon::kReducedFile ||
+           name == Lexicon::kBisensiFile;
+}
+
+QString firstOrCurrent(const QStringList &folders)
+{
+    return folders.isEmpty() ? QDir::currentPath() : folders.first();
+}
+
+} // namespace
+
+QString Lexicon::dataFolder(const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        if (QFileInfo(dir.filePath(kCompleteFile)).isFile() &&
+            QFileInfo(dir.filePath(kReducedFile)).isFile() &&
+            QFileInfo(dir.filePath(kBisensiFile)).isFile())
+            return folder;
+    }
+    return firstOrCurrent(folders);
+}
+
 QString Lexicon::locate(const QString &name, const QStringList &folders)
 {
+    if (isWordFile(name))
+        return QDir(dataFolder(folders)).filePath(name);
     for (const QString &folder : folders) {
         const QString path = QDir(folder).filePath(name);
         if (QFileInfo(path).isFile())
             return path;
     }
-    return QDir(folders.isEmpty() ? QDir::currentPath() : folders.first()).filePath(name);
+    return QDir(firstOrCurrent(folders)).filePath(name);
 }
 
 QStringList Lexicon::defaultFolders(const QString &applicationDir)
 {
     QStringList folders{QDir::currentPath()};
+    const auto add = [&folders](const QString &folder) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!folders.contains(clean))
+            folders.append(clean);
+    };
     if (!applicationDir.isEmpty())
-        folders << QDir(applicationDir).filePath(QStringLiteral("../" VERBIX_INSTALL_DATADIR));
-#ifdef VERBIX_SOURCE_DATADIR
-    folders << QStringLiteral(VERBIX_SOURCE_DATADIR);
-#endif
+        add(QDir(applicationDir).filePath(QStringLiteral(VERBIX_DATADIR_FROM_BINDIR)));
+    QString xdgDataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (xdgDataDirs.isEmpty())
+        xdgDataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString &base : xdgDataDirs.split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(base))
+            add(QDir(base).filePath(QStringLiteral("verbix")));
+    }
     return folders;
 }

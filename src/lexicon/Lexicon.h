@@ -17,9 +17,10 @@
     LoadError when the file can no longer be read as it was checked (see
     WordFile); infoLines() counts the entries without decoding them.
 
-    Each file is looked for in a list of folders, first folder first; the
-    program passes the current working directory and then its data folders,
-    the command-line front end only the folder it was given.
+    The three files are read from one folder, the first of a list that holds
+    all three (see dataFolder()), so one run never mixes files of two folders;
+    the program and the command-line front end pass defaultFolders(), the
+    front end's --data only the folder it was given.
 */
 class Lexicon final
 {
@@ -48,10 +49,24 @@ public:
     //! The three lines of "Info vocabolari".
     QStringList infoLines() const;
 
-    //! Where name is found: the first folder that holds it, else the first folder.
+    /*!
+        The folder the word files are read from: the first of folders that holds all three as
+        files (a link to a file counts), else the first folder, so that a failed load stops at
+        the first file missing there. The current directory when folders is empty.
+    */
+    static QString dataFolder(const QStringList &folders);
+    /*!
+        Where name is read from. One of the three word files: in dataFolder(). Any other file
+        (the help page): in the first folder that holds it, else in the first folder.
+    */
     static QString locate(const QString &name, const QStringList &folders);
-    //! The current directory, then the installed data folder beside the program, then the
-    //! data folder of the source tree it was built from.
+    /*!
+        Where the program looks for its files, in order: the current directory, the installed
+        data folder beside the program's binary folder (none when applicationDir is empty),
+        then "verbix" in each folder of $XDG_DATA_DIRS ("/usr/local/share:/usr/share" when
+        unset or empty). Relative entries of $XDG_DATA_DIRS are skipped, as the XDG base
+        directory rules ask; repeated folders are kept once.
+    */
     static QStringList defaultFolders(const QString &applicationDir);
 
 private:

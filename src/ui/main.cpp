@@ -5,14 +5,20 @@
 #include "search/RunTexts.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/UiTexts.h"
+#include "widgets/WindowSettings.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Set once, before anything asks for a settings or data location: ~/.config/VerBix/verbix.conf.
+    QApplication::setOrganizationName(QStringLiteral("VerBix"));
     QApplication::setApplicationName(QStringLiteral("verbix"));
     QApplication::setApplicationVersion(QStringLiteral(VERBIX_VERSION));
+    // Lets a Wayland desktop tie the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.verbix.VerBix"));
 
     QtDialogs dialogs;
     Lexicon lexicon;
@@ -22,9 +28,17 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    QSettings store;
+    WindowSettings settings(store);
+    if (QApplication::arguments().contains(QStringLiteral("--reset-settings")))
+        settings.reset();
+
     MainWindow window(lexicon, dialogs);
     window.setHelpPage(Lexicon::locate(QStringLiteral("verbix-help.html"), folders));
     dialogs.setParent(&window);
+    settings.restore(&window);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    settings.save(&window);
+    return status;
 }
