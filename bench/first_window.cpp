@@ -5,8 +5,8 @@
 // whole process beside `verbix-cli --help` by bench/run-startup-bench.sh (offscreen, in the
 // folder holding the word files).
 #include "lexicon/Lexicon.h"
-#include "ui/QtDialogs.h"
-#include "ui/TfMain.h"
+#include "widgets/QtDialogs.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     Lexicon lexicon;
     if (!lexicon.load(Lexicon::defaultFolders(QApplication::applicationDirPath())))
         return 1;
-    TfMain window(lexicon, dialogs);
+    MainWindow window(lexicon, dialogs);
     dialogs.setParent(&window);
     FirstPaint firstPaint;
     window.installEventFilter(&firstPaint);

@@ -61,7 +61,7 @@ private slots:
             QDir(QStringLiteral(VERBIX_SHIPPED_DATA)).filePath(QStringLiteral("verbix2.frq"));
         QVERIFY2(WordListLoader::loadFile(path, ranked), qPrintable(path));
         QVERIFY(ranked.count() > 0);
-        const WordList &complete = m_lexicon.vocabularyForItem(1);
+        const WordList &complete = m_lexicon.complete();
         QSet<QString> seen;
         for (qsizetype i = 0; i < ranked.count(); ++i) {
             const QString word = ranked.at(i).toString();
