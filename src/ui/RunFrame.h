@@ -69,9 +69,10 @@ public:
 
     //! Time between the start of a run and the first rows shown, at the latest pump after it.
     static constexpr qint64 kFirstRowsDelay = 250;
-    //! Between two announcements of rows, at least a millisecond per this many rows shown: the
-    //! view lays them out far faster, so its layouts stay a small part of the run.
-    static constexpr qint64 kRowsPerMillisecond = 1000;
+    //! Between two announcements of rows, at least a millisecond per this many rows shown. A
+    //! list view lays a row out in about 0.15 microseconds, so its layouts stay near 1.5% of
+    //! the run.
+    static constexpr qint64 kRowsPerMillisecond = 100;
 
     RunFrame(QLabel *comment, QLabel *time, QPushButton *stop, QWidget *pages, Dialogs &dialogs,
              QObject *parent = nullptr);
