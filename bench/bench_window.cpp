@@ -91,8 +91,6 @@ qsizetype engineAnagrams(const Lexicon &lexicon, int words)
     LineListSink includedSink(includedLines);
     LineListSink anagramSink(anagramLines);
     search.run(included, includedSink, anagramSink);
-    if (qEnvironmentVariableIsSet("BENCH_PUMPS"))
-        std::fprintf(stderr, "pumps %d\n", anagramSink.pumpCount());
     // The window leaves out the last empty line of the list at the end.
     return anagramLines.count() - 1;
 }
@@ -103,14 +101,8 @@ qsizetype windowVocabulary(MainWindow &window)
     pages->setCurrentWidget(child<QWidget>(window, "Vocabolario"));
     auto *edit = child<QLineEdit>(window, "EditRicerca");
     edit->setText(QStringLiteral("*"));
-    QElapsedTimer t;
-    t.start();
     child<QPushButton>(window, "RicercaV")->click();
-    const qint64 clicked = t.nsecsElapsed();
-    QCoreApplication::processEvents();
-    if (qEnvironmentVariableIsSet("BENCH_PUMPS"))
-        std::fprintf(stderr, "click %.3f, then %.3f\n", clicked / 1e9,
-                     (t.nsecsElapsed() - clicked) / 1e9);
+    QCoreApplication::processEvents(); // the view lays the rows out and paints
     return shownRows(window, "ListBoxV");
 }
 
@@ -154,13 +146,6 @@ int main(int argc, char *argv[])
     window.show();
     QCoreApplication::processEvents();
 
-    if (qEnvironmentVariableIsSet("BENCH_PUMPS")) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < 10000; ++i)
-            QCoreApplication::processEvents();
-        std::fprintf(stderr, "10000 processEvents: %.3f s\n", double(t.nsecsElapsed()) / 1e9);
-    }
     const std::vector<Case> cases = {
         {"anagram 1-4 words", [](MainWindow &w) { return windowAnagrams(w, 4); },
          [&] { return engineAnagrams(lexicon, 4); }},
