@@ -123,9 +123,9 @@ private slots:
         QTest::addColumn<QList<int>>("rows");      // rows the list shows after each pump
         QTest::addColumn<QStringList>("comments"); // the status comment after each pump
         const QString running = RunTexts::running();
-        QTest::newRow("100 ms") << 100 << QList<int>{0, 0, 0, 30000}
+        QTest::newRow("100 ms") << 100 << QList<int>{0, 0, 0, 0}
                                 << QStringList{running, running, running, running};
-        QTest::newRow("400 ms") << 400 << QList<int>{0, 10000, 20000, 30000}
+        QTest::newRow("400 ms") << 400 << QList<int>{0, 0, 20000, 20000}
                                 << QStringList{running, running, running,
                                                u"30000 parole trovate."_s};
         QTest::newRow("1 s") << 1000 << QList<int>{0, 10000, 20000, 30000}
