@@ -452,7 +452,7 @@ private slots:
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("pattern PATTERN"));
         const Outcome version = runCli({u"--version"_s});
-        QCOMPARE(version.out, QByteArray("verbix-cli 2.9.5\n"));
+        QCOMPARE(version.out, QByteArray("verbix-cli " VERBIX_VERSION "\n"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "lexicon/Lexicon.h"
 #include "search/RunTexts.h"
 #include "ui/MainWindow.h"
+#include "ui/RunFrame.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -61,8 +62,9 @@ private slots:
 
     void startsOnTheVocabularyPage()
     {
+        // The one place that pins the version: changing it is a deliberate act.
         QCOMPARE(m_window->windowTitle(), u"Verbix 2.9.5"_s);
-        QVERIFY(label(u"BarComment"_s)->text().startsWith(u"Verbix 2.9.5 - "_s));
+        QVERIFY(label(u"BarComment"_s)->text().startsWith(m_window->windowTitle() + u" - "_s));
         QCOMPARE(label(u"BarTime"_s)->text(), u"Tempo: 0.000"_s);
         QVERIFY(!child<QPushButton>(u"Stop"_s)->isVisible());
         QVERIFY(!child<QSpinBox>(u"EditMin"_s)->isEnabled());
@@ -92,6 +94,89 @@ private slots:
         edit->setCursorPosition(2);
         QTest::keyClick(edit, Qt::Key_Backspace);
         QVERIFY(!min->isEnabled() && !max->isEnabled());
+    }
+
+    void typingOnOtherPagesLeavesTheVocabularyRangeAlone()
+    {
+        // The Giochi and Bisensi boxes once shared the pattern box's change handler, which put
+        // the Vocabolario page's minimum back whenever the user typed there.
+        QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"c*a"_s);
+        auto *min = child<QSpinBox>(u"EditMin"_s);
+        auto *max = child<QSpinBox>(u"EditMax"_s);
+        min->setValue(5);
+        max->setValue(7);
+        selectPage(u"Giochi"_s);
+        QTest::keyClicks(child<QLineEdit>(u"EditGiochi"_s), u"casa"_s);
+        selectPage(u"Bisensi"_s);
+        QTest::keyClicks(child<QLineEdit>(u"EditBisensi"_s), u"r*"_s);
+        QCOMPARE(min->value(), 5);
+        QCOMPARE(max->value(), 7);
+        QVERIFY(min->isEnabled());
+        QCOMPARE(min->minimum(), 2);
+    }
+
+    void progressAndFirstRowsDuringARun_data()
+    {
+        // A vocabulary of 35,000 words: the search pumps before words 0, 10000, 20000 and
+        // 30000. The test's clock moves on by step milliseconds at each pump.
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QList<int>>("rows");      // rows the list shows after each pump
+        QTest::addColumn<QStringList>("comments"); // the status comment after each pump
+        const QString running = RunTexts::running();
+        QTest::newRow("100 ms") << 100 << QList<int>{0, 0, 0, 0}
+                                << QStringList{running, running, running, running};
+        QTest::newRow("400 ms") << 400 << QList<int>{0, 0, 20000, 20000}
+                                << QStringList{running, running, running,
+                                               u"30000 parole trovate."_s};
+        QTest::newRow("1 s") << 1000 << QList<int>{0, 10000, 20000, 30000}
+                             << QStringList{running, u"10000 parole trovate."_s,
+                                            u"20000 parole trovate."_s, u"30000 parole trovate."_s};
+    }
+    void progressAndFirstRowsDuringARun()
+    {
+        QFETCH(int, step);
+        QFETCH(QList<int>, rows);
+        QFETCH(QStringList, comments);
+
+        QTemporaryDir dir;
+        QByteArray words;
+        for (int i = 0; i < 35000; ++i) {
+            QByteArray word(4, 'a');
+            for (int p = 3, n = i; p >= 0; --p, n /= 26)
+                word[p] = char('a' + n % 26);
+            words += word + "\r\n";
+        }
+        for (const char *name : {"verbix2.voc", "verbix2.ana", "bisensi.txt"}) {
+            QFile file(dir.filePath(QLatin1StringView(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(words);
+        }
+        Lexicon lexicon;
+        QVERIFY(lexicon.load({dir.path()}));
+        MainWindow window(lexicon, *m_dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        qint64 now = 0;
+        window.runFrame().setClock([&now] { return now; });
+        QStringList seenComments;
+        QList<int> seenRows;
+        const auto *view = window.findChild<QListView *>(u"ListBoxV"_s);
+        const auto *comment = window.findChild<QLabel *>(u"BarComment"_s);
+        connect(&window.runFrame(), &RunFrame::pumped, this, [&] {
+            seenComments.append(comment->text());
+            seenRows.append(view->model()->rowCount());
+            now += step;
+        });
+        QTest::keyClicks(window.findChild<QLineEdit *>(u"EditRicerca"_s), u"*"_s);
+        QTest::mouseClick(window.findChild<QPushButton *>(u"RicercaV"_s), Qt::LeftButton);
+
+        QCOMPARE(seenRows, rows);
+        QCOMPARE(seenComments, comments);
+        QCOMPARE(view->model()->rowCount(), 35000);
+        QCOMPARE(comment->text(), u"35000 parole trovate."_s);
+        QCOMPARE(window.findChild<QLabel *>(u"BarTime"_s)->text(),
+                 RunTexts::timeLabel(4 * step, RunTexts::timeSeparator()));
     }
 
     void searchListsTheMatches()
@@ -448,7 +533,7 @@ private slots:
         QStringList texts;
         for (const PrintedText &item : m_dialogs->printed.constFirst())
             texts << u"%1,%2,%3: %4"_s.arg(item.x).arg(item.y).arg(item.pointSize).arg(item.text);
-        QCOMPARE(texts, (QStringList{u"300,300,14: Verbix 2.9.5"_s,
+        QCOMPARE(texts, (QStringList{u"300,300,14: Verbix " VERBIX_VERSION ""_s,
                                      u"300,400,9:               Tipo di ricerca: 'Vocabolario'"_s,
                                      u"300,500,9:               Ricerca: c*sa"_s}));
 

@@ -70,6 +70,7 @@ private slots:
         const RunResult result = VocabularySearch::run(list, u"c+sa"_s, {}, sink);
         QCOMPARE(result.end, RunEnd::Stopped);
         QCOMPARE(result.count, 20000);
+        QCOMPARE(sink.foundAtLastPump(), 20000); // what the progress text shows
         QCOMPARE(lines.count(), 20000);
 
         LineList all;

@@ -107,6 +107,8 @@ private slots:
             reversible ? WordScans::reversibles(list, sink) : WordScans::palindromes(list, sink);
         QCOMPARE(result.end, RunEnd::Stopped);
         QCOMPARE(result.count, 20000);
+        // The count the progress text shows: results only, not the heading and its empty line.
+        QCOMPARE(sink.foundAtLastPump(), 20000);
         QCOMPARE(lines.count(), 2 + 20000);
         QCOMPARE(lines.at(0), reversible ? u"Bifronti:" : u"Palindromi:");
     }

@@ -59,78 +59,78 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
 {
     setObjectName(QStringLiteral("Lavagna"));
 
-    Label10 = named(new QLabel(kCaption, this), "Label10");
-    txtParolaL = named(new QLineEdit(this), "txtParolaL");
-    txtParolaL->setMaxLength(kMaxTextLength);
-    txtParolaL->setValidator(new UpperCaseValidator(&PhraseChecks::upperCase, txtParolaL));
-    txtParolaL->setFont(boldFont(txtParolaL->font()));
-    Label10->setBuddy(txtParolaL);
-    btnVisualizza = named(new QPushButton(kShow, this), "btnVisualizza");
-    btnVisualizza->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    btnClearLav = named(new QPushButton(this), "btnClearLav");
-    btnClearLav->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    btnAiutoLav = named(new QPushButton(kHelp, this), "btnAiutoLav");
+    m_textLabel = named(new QLabel(kCaption, this), "Label10");
+    m_textEdit = named(new QLineEdit(this), "txtParolaL");
+    m_textEdit->setMaxLength(kMaxTextLength);
+    m_textEdit->setValidator(new UpperCaseValidator(&PhraseChecks::upperCase, m_textEdit));
+    m_textEdit->setFont(boldFont(m_textEdit->font()));
+    m_textLabel->setBuddy(m_textEdit);
+    m_showButton = named(new QPushButton(kShow, this), "btnVisualizza");
+    m_showButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    m_clearButton = named(new QPushButton(this), "btnClearLav");
+    m_clearButton->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    m_helpButton = named(new QPushButton(kHelp, this), "btnAiutoLav");
     // Kept, hidden, for a writing mode the board does not offer.
-    grpModalita = named(new RadioGroup(kOptions, {kInsert, kOverwrite}, 2, this), "grpModalita");
-    grpModalita->setItemIndex(0);
-    grpModalita->hide();
+    m_modeGroup = named(new RadioGroup(kOptions, {kInsert, kOverwrite}, 2, this), "grpModalita");
+    m_modeGroup->setItemIndex(0);
+    m_modeGroup->hide();
 
     m_model = new LetterBoardModel(this);
-    grdLavagna = named(new QTableView(this), "grdLavagna");
-    grdLavagna->setModel(m_model);
-    grdLavagna->horizontalHeader()->hide();
-    grdLavagna->verticalHeader()->hide();
-    grdLavagna->horizontalHeader()->setMinimumSectionSize(kCellSize);
-    grdLavagna->verticalHeader()->setMinimumSectionSize(kCellSize);
-    grdLavagna->horizontalHeader()->setDefaultSectionSize(kCellSize);
-    grdLavagna->verticalHeader()->setDefaultSectionSize(kCellSize);
-    grdLavagna->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdLavagna->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdLavagna->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdLavagna->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grdLavagna->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdLavagna->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grdLavagna->setTabKeyNavigation(false);
-    grdLavagna->setFocusPolicy(Qt::ClickFocus); // out of the Tab chain
-    grdLavagna->setAutoScroll(false);
-    QFont letters = boldFont(grdLavagna->font());
+    m_grid = named(new QTableView(this), "grdLavagna");
+    m_grid->setModel(m_model);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setMinimumSectionSize(kCellSize);
+    m_grid->verticalHeader()->setMinimumSectionSize(kCellSize);
+    m_grid->horizontalHeader()->setDefaultSectionSize(kCellSize);
+    m_grid->verticalHeader()->setDefaultSectionSize(kCellSize);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setFocusPolicy(Qt::ClickFocus); // out of the Tab chain
+    m_grid->setAutoScroll(false);
+    QFont letters = boldFont(m_grid->font());
     letters.setFamilies({QStringLiteral("Arial")});
     letters.setPixelSize(kLetterHeight);
-    grdLavagna->setFont(letters);
-    QPalette colours = grdLavagna->palette();
+    m_grid->setFont(letters);
+    QPalette colours = m_grid->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
-    grdLavagna->setPalette(colours);
+    m_grid->setPalette(colours);
     // The whole board is always visible.
-    const int frame = 2 * grdLavagna->frameWidth();
-    grdLavagna->setFixedSize(LetterBoard::kColumns * kCellSize + frame,
-                             LetterBoard::kRows * kCellSize + frame);
+    const int frame = 2 * m_grid->frameWidth();
+    m_grid->setFixedSize(LetterBoard::kColumns * kCellSize + frame,
+                         LetterBoard::kRows * kCellSize + frame);
     // The mouse and keys go to the page's handlers, not to the view's own selection.
-    grdLavagna->viewport()->installEventFilter(this);
-    grdLavagna->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
+    m_grid->installEventFilter(this);
 
     auto *input = new QHBoxLayout;
-    input->addWidget(txtParolaL, 1);
-    input->addWidget(btnVisualizza);
+    input->addWidget(m_textEdit, 1);
+    input->addWidget(m_showButton);
     input->addSpacing(12);
-    input->addWidget(btnClearLav);
-    input->addWidget(btnAiutoLav);
+    input->addWidget(m_clearButton);
+    input->addWidget(m_helpButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label10);
+    layout->addWidget(m_textLabel);
     layout->addLayout(input);
-    layout->addWidget(grdLavagna, 0, Qt::AlignHCenter);
-    layout->addWidget(grpModalita);
+    layout->addWidget(m_grid, 0, Qt::AlignHCenter);
+    layout->addWidget(m_modeGroup);
     layout->addStretch(1);
 
     // Enter anywhere on the page presses "Visualizza", the page's default button.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, btnVisualizza, &QPushButton::click);
+        connect(shortcut, &QShortcut::activated, m_showButton, &QPushButton::click);
     }
-    connect(btnVisualizza, &QPushButton::clicked, this, &BoardPage::btnVisualizzaClick);
-    connect(btnClearLav, &QPushButton::clicked, this, &BoardPage::btnClearLavClick);
-    connect(btnAiutoLav, &QPushButton::clicked, this, &BoardPage::btnAiutoLavClick);
+    connect(m_showButton, &QPushButton::clicked, this, &BoardPage::showText);
+    connect(m_clearButton, &QPushButton::clicked, this, &BoardPage::clearBoard);
+    connect(m_helpButton, &QPushButton::clicked, this, &BoardPage::showHelp);
 
     showSelection();
 }
@@ -139,8 +139,8 @@ BoardPage::~BoardPage() = default;
 
 void BoardPage::useText(const QString &text)
 {
-    txtParolaL->setText(text);
-    btnVisualizzaClick();
+    m_textEdit->setText(text);
+    showText();
 }
 
 const LetterBoard &BoardPage::board() const
@@ -148,57 +148,57 @@ const LetterBoard &BoardPage::board() const
     return m_model->board();
 }
 
-void BoardPage::btnVisualizzaClick()
+void BoardPage::showText()
 {
-    const QString text = txtParolaL->text();
+    const QString text = m_textEdit->text();
     m_model->edit([&text](LetterBoard &board) { board.layOut(text); });
 }
 
-void BoardPage::btnClearLavClick()
+void BoardPage::clearBoard()
 {
     m_model->edit([](LetterBoard &board) { board.clear(); });
     showSelection();
 }
 
-void BoardPage::btnAiutoLavClick()
+void BoardPage::showHelp()
 {
     m_dialogs.message(kHelpMessage);
 }
 
 bool BoardPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == grdLavagna->viewport()) {
+    if (watched == m_grid->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            grdLavagnaMouseDown(mouse->button(), mouse->position().toPoint());
+            boardMousePress(mouse->button(), mouse->position().toPoint());
             return true;
         }
         case QEvent::MouseMove:
-            grdLavagnaMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
+            boardMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
             return true;
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            grdLavagnaMouseUp(mouse->button(), mouse->position().toPoint());
+            boardMouseRelease(mouse->button(), mouse->position().toPoint());
             return true;
         }
         default:
             break;
         }
-    } else if (watched == grdLavagna) {
+    } else if (watched == m_grid) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
                 return false; // on to the next control
-            grdLavagnaKeyDown(key->key());
+            boardKeyPress(key->key());
             return true;
         }
         case QEvent::KeyRelease: {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (!key->isAutoRepeat())
-                grdLavagnaKeyUp(key->key());
+                boardKeyRelease(key->key());
             return true;
         }
         case QEvent::FocusOut:
@@ -213,14 +213,14 @@ bool BoardPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void BoardPage::grdLavagnaMouseDown(Qt::MouseButton button, QPoint pos)
+void BoardPage::boardMousePress(Qt::MouseButton button, QPoint pos)
 {
     if (m_moving)
         endMove(); // another button ends a move that lost its release
     const QPoint cell = cellAt(pos);
     if (!LetterBoard::contains(cell))
         return;
-    grdLavagna->setFocus(Qt::MouseFocusReason);
+    m_grid->setFocus(Qt::MouseFocusReason);
     m_model->edit([&](LetterBoard &board) {
         board.setCurrentCell(cell);
         // The grid's range selection starts on the pressed cell, the current one included.
@@ -234,11 +234,10 @@ void BoardPage::grdLavagnaMouseDown(Qt::MouseButton button, QPoint pos)
         beginMove(); // at once, without waiting for the pointer to move
 }
 
-void BoardPage::grdLavagnaMouseMove(QPoint pos)
+void BoardPage::boardMouseMove(QPoint pos)
 {
     if (m_moving) {
-        grdLavagna->viewport()->setCursor(grdLavagnaDragOver(pos) ? Qt::DragMoveCursor
-                                                                  : Qt::ForbiddenCursor);
+        m_grid->viewport()->setCursor(canDropAt(pos) ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
     } else if (m_selecting) {
         const QPoint cell = nearestCellAt(pos);
         m_model->edit([cell](LetterBoard &board) { board.setAnchorCell(cell); });
@@ -246,11 +245,11 @@ void BoardPage::grdLavagnaMouseMove(QPoint pos)
     }
 }
 
-void BoardPage::grdLavagnaMouseUp(Qt::MouseButton button, QPoint pos)
+void BoardPage::boardMouseRelease(Qt::MouseButton button, QPoint pos)
 {
     if (button == Qt::RightButton && m_moving) {
         endMove();
-        grdLavagnaDragDrop(pos);
+        dropAt(pos);
         return;
     }
     if (button != Qt::LeftButton)
@@ -264,18 +263,18 @@ void BoardPage::grdLavagnaMouseUp(Qt::MouseButton button, QPoint pos)
     showSelection();
 }
 
-bool BoardPage::grdLavagnaDragOver(QPoint pos)
+bool BoardPage::canDropAt(QPoint pos)
 {
     return LetterBoard::contains(cellAt(pos));
 }
 
-void BoardPage::grdLavagnaDragDrop(QPoint pos)
+void BoardPage::dropAt(QPoint pos)
 {
     const QPoint cell = cellAt(pos);
     m_model->edit([cell](LetterBoard &board) { board.moveBlock(cell); });
 }
 
-void BoardPage::grdLavagnaKeyDown(int key)
+void BoardPage::boardKeyPress(int key)
 {
     if (key == Qt::Key_Escape && m_moving) {
         endMove();
@@ -315,7 +314,7 @@ void BoardPage::grdLavagnaKeyDown(int key)
     showSelection();
 }
 
-void BoardPage::grdLavagnaKeyUp(int key)
+void BoardPage::boardKeyRelease(int key)
 {
     if (key != Qt::Key_Delete)
         return;
@@ -324,36 +323,35 @@ void BoardPage::grdLavagnaKeyUp(int key)
 
 QPoint BoardPage::cellAt(QPoint pos) const
 {
-    const QModelIndex index = grdLavagna->indexAt(pos);
+    const QModelIndex index = m_grid->indexAt(pos);
     return index.isValid() ? QPoint(index.column(), index.row()) : kOffBoard;
 }
 
 QPoint BoardPage::nearestCellAt(QPoint pos) const
 {
     const int column =
-        grdLavagna->columnAt(std::clamp(pos.x(), 0, grdLavagna->horizontalHeader()->length() - 1));
-    const int row =
-        grdLavagna->rowAt(std::clamp(pos.y(), 0, grdLavagna->verticalHeader()->length() - 1));
+        m_grid->columnAt(std::clamp(pos.x(), 0, m_grid->horizontalHeader()->length() - 1));
+    const int row = m_grid->rowAt(std::clamp(pos.y(), 0, m_grid->verticalHeader()->length() - 1));
     return QPoint(column, row);
 }
 
 void BoardPage::beginMove()
 {
     m_moving = true;
-    grdLavagna->viewport()->setCursor(Qt::DragMoveCursor);
+    m_grid->viewport()->setCursor(Qt::DragMoveCursor);
 }
 
 void BoardPage::endMove()
 {
     m_moving = false;
-    grdLavagna->viewport()->unsetCursor();
+    m_grid->viewport()->unsetCursor();
 }
 
 void BoardPage::showSelection()
 {
     const LetterBoard &current = board();
     const QRect range = current.selection();
-    QItemSelectionModel *selection = grdLavagna->selectionModel();
+    QItemSelectionModel *selection = m_grid->selectionModel();
     selection->setCurrentIndex(m_model->index(current.currentCell().y(), current.currentCell().x()),
                                QItemSelectionModel::NoUpdate);
     selection->select(QItemSelection(m_model->index(range.top(), range.left()),

@@ -44,17 +44,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void btnVisualizzaClick();
-    void btnClearLavClick();
-    void btnAiutoLavClick();
-    void grdLavagnaMouseDown(Qt::MouseButton button, QPoint pos);
-    void grdLavagnaMouseMove(QPoint pos);
-    void grdLavagnaMouseUp(Qt::MouseButton button, QPoint pos);
+    void showText();
+    void clearBoard();
+    void showHelp();
+    void boardMousePress(Qt::MouseButton button, QPoint pos);
+    void boardMouseMove(QPoint pos);
+    void boardMouseRelease(Qt::MouseButton button, QPoint pos);
     //! Whether a move may end on the cell under pos.
-    bool grdLavagnaDragOver(QPoint pos);
-    void grdLavagnaDragDrop(QPoint pos);
-    void grdLavagnaKeyDown(int key);
-    void grdLavagnaKeyUp(int key);
+    bool canDropAt(QPoint pos);
+    void dropAt(QPoint pos);
+    void boardKeyPress(int key);
+    void boardKeyRelease(int key);
 
     //! The cell under pos, or a point off the board when pos is over no cell.
     QPoint cellAt(QPoint pos) const;
@@ -70,11 +70,11 @@ private:
     bool m_selecting = false; // the left button is held over the board
     bool m_moving = false;    // the right button carries a block
 
-    QLabel *Label10 = nullptr;
-    QLineEdit *txtParolaL = nullptr;
-    QPushButton *btnVisualizza = nullptr;
-    QTableView *grdLavagna = nullptr;
-    RadioGroup *grpModalita = nullptr;
-    QPushButton *btnClearLav = nullptr;
-    QPushButton *btnAiutoLav = nullptr;
+    QLabel *m_textLabel = nullptr;
+    QLineEdit *m_textEdit = nullptr;
+    QPushButton *m_showButton = nullptr;
+    QTableView *m_grid = nullptr;
+    RadioGroup *m_modeGroup = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QPushButton *m_helpButton = nullptr;
 };

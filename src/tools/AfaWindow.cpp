@@ -44,20 +44,20 @@ int columnWidth(int width, int share)
 AfaWindow::AfaWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("fAfa"));
-    Label2 = named(new QLabel(QStringLiteral("Frase da anagrammare"), this), "Label2");
-    editFraseBase = PhraseBox::create(this, "editFraseBase");
-    txtLunghezza = named(new QLabel(AnagramAnalysis::lengthLabel(QString()), this), "txtLunghezza");
-    txtLunghezza->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_baseLabel = named(new QLabel(QStringLiteral("Frase da anagrammare"), this), "Label2");
+    m_baseEdit = PhraseBox::create(this, "editFraseBase");
+    m_lengthLabel =
+        named(new QLabel(AnagramAnalysis::lengthLabel(QString()), this), "txtLunghezza");
+    m_lengthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    grdFrasiAnagrammate =
-        named(new QTableWidget(kRows, AnagramAnalysis::kColumns, this), "grdFrasiAnagrammate");
-    grdFrasiAnagrammate->setHorizontalHeaderLabels(AnagramAnalysis::headings());
-    grdFrasiAnagrammate->verticalHeader()->hide();
-    grdFrasiAnagrammate->setShowGrid(true);
-    grdFrasiAnagrammate->setSortingEnabled(false);
-    grdFrasiAnagrammate->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdFrasiAnagrammate->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    QHeaderView *header = grdFrasiAnagrammate->horizontalHeader();
+    m_grid = named(new QTableWidget(kRows, AnagramAnalysis::kColumns, this), "grdFrasiAnagrammate");
+    m_grid->setHorizontalHeaderLabels(AnagramAnalysis::headings());
+    m_grid->verticalHeader()->hide();
+    m_grid->setShowGrid(true);
+    m_grid->setSortingEnabled(false);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    QHeaderView *header = m_grid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
@@ -69,70 +69,70 @@ AfaWindow::AfaWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dia
             auto *item = new QTableWidgetItem;
             if (c != AnagramAnalysis::Candidate)
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            grdFrasiAnagrammate->setItem(r, c, item);
+            m_grid->setItem(r, c, item);
         }
     }
-    m_candidateEditor = new UpperCaseDelegate(&PhraseChecks::upperCase, grdFrasiAnagrammate);
-    grdFrasiAnagrammate->setItemDelegateForColumn(AnagramAnalysis::Candidate, m_candidateEditor);
+    m_candidateEditor = new UpperCaseDelegate(&PhraseChecks::upperCase, m_grid);
+    m_grid->setItemDelegateForColumn(AnagramAnalysis::Candidate, m_candidateEditor);
 
-    btnVuota = named(new QPushButton(QStringLiteral("Vuota"), this), "btnVuota");
-    btnElaboraAFA = named(new QPushButton(QStringLiteral("Elabora"), this), "btnElaboraAFA");
-    btnElaboraAFA->setAutoDefault(false);
-    btnVuota->setAutoDefault(false);
+    m_clearButton = named(new QPushButton(QStringLiteral("Vuota"), this), "btnVuota");
+    m_analyseButton = named(new QPushButton(QStringLiteral("Elabora"), this), "btnElaboraAFA");
+    m_analyseButton->setAutoDefault(false);
+    m_clearButton->setAutoDefault(false);
 
     auto *base = new QHBoxLayout;
-    base->addWidget(editFraseBase, 1);
-    base->addWidget(txtLunghezza);
+    base->addWidget(m_baseEdit, 1);
+    base->addWidget(m_lengthLabel);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnVuota);
+    buttons->addWidget(m_clearButton);
     buttons->addStretch(1);
-    buttons->addWidget(btnElaboraAFA);
+    buttons->addWidget(m_analyseButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label2);
+    layout->addWidget(m_baseLabel);
     layout->addLayout(base);
-    layout->addWidget(grdFrasiAnagrammate, 1);
+    layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
 
     setMinimumSize(320, 240);
     ToolWidgets::setUpWindow(this, QStringLiteral("Analisi frasi anagrammate"), {680, 460});
     setSizeGripEnabled(true);
 
-    connect(editFraseBase, &QLineEdit::textChanged, this, &AfaWindow::editFraseBaseChange);
-    connect(btnVuota, &QPushButton::clicked, this, &AfaWindow::btnVuotaClick);
-    connect(btnElaboraAFA, &QPushButton::clicked, this, &AfaWindow::btnElaboraAFAClick);
+    connect(m_baseEdit, &QLineEdit::textChanged, this, &AfaWindow::baseChanged);
+    connect(m_clearButton, &QPushButton::clicked, this, &AfaWindow::clearTable);
+    connect(m_analyseButton, &QPushButton::clicked, this, &AfaWindow::analyse);
 }
 
 void AfaWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    FormResize();
+    fitColumns();
 }
 
 bool AfaWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Any release in the heading row sorts, the end of a column-border drag included.
-    if (watched == grdFrasiAnagrammate->horizontalHeader()->viewport() &&
+    if (watched == m_grid->horizontalHeader()->viewport() &&
         event->type() == QEvent::MouseButtonRelease)
-        grdFrasiAnagrammateMouseUp(static_cast<QMouseEvent *>(event)->position().toPoint());
+        headerReleased(static_cast<QMouseEvent *>(event)->position().toPoint());
     return QDialog::eventFilter(watched, event);
 }
 
-void AfaWindow::FormResize()
+void AfaWindow::fitColumns()
 {
     const int width = qMax(0, frameGeometry().width() - 80);
     for (int c = 0; c < AnagramAnalysis::kColumns; ++c)
-        grdFrasiAnagrammate->setColumnWidth(c, columnWidth(width, kColumnShares[std::size_t(c)]));
-    grdFrasiAnagrammate->setHorizontalHeaderLabels(AnagramAnalysis::headings());
+        m_grid->setColumnWidth(c, columnWidth(width, kColumnShares[std::size_t(c)]));
+    m_grid->setHorizontalHeaderLabels(AnagramAnalysis::headings());
 }
 
-void AfaWindow::editFraseBaseChange()
+void AfaWindow::baseChanged()
 {
-    txtLunghezza->setText(AnagramAnalysis::lengthLabel(editFraseBase->text()));
+    m_lengthLabel->setText(AnagramAnalysis::lengthLabel(m_baseEdit->text()));
 }
 
-void AfaWindow::grdFrasiAnagrammateMouseUp(QPoint pos)
+void AfaWindow::headerReleased(QPoint pos)
 {
-    const QHeaderView *header = grdFrasiAnagrammate->horizontalHeader();
+    const QHeaderView *header = m_grid->horizontalHeader();
     if (pos.y() < 0 || pos.y() >= header->height())
         return;
     // The column whose heading holds the pointer strictly inside its edges; on a border or past
@@ -153,16 +153,16 @@ void AfaWindow::grdFrasiAnagrammateMouseUp(QPoint pos)
     for (int r = 0; r < kRows; ++r)
         rows.append(row(r));
     const AnagramAnalysis::Sorted sorted =
-        AnagramAnalysis::sortRows(std::move(rows), column, bDirectOrder);
+        AnagramAnalysis::sortRows(std::move(rows), column, m_ascending);
     for (int r = 0; r < kRows; ++r)
         setRow(r, sorted.rows[r]);
-    bDirectOrder = sorted.directOrder;
+    m_ascending = sorted.directOrder;
 }
 
-void AfaWindow::btnElaboraAFAClick()
+void AfaWindow::analyse()
 {
     m_candidateEditor->finishEditing();
-    const QString base = editFraseBase->text();
+    const QString base = m_baseEdit->text();
     try {
         for (int r = 0; r < kRows; ++r)
             setRow(r, AnagramAnalysis::analyseRow(base, row(r)));
@@ -172,24 +172,24 @@ void AfaWindow::btnElaboraAFAClick()
     }
 }
 
-void AfaWindow::btnVuotaClick()
+void AfaWindow::clearTable()
 {
     m_candidateEditor->finishEditing();
     for (int r = 0; r < kRows; ++r)
         setRow(r, {});
-    FormResize();
+    fitColumns();
 }
 
 AnagramAnalysis::Row AfaWindow::row(int r) const
 {
     AnagramAnalysis::Row cells;
     for (int c = 0; c < AnagramAnalysis::kColumns; ++c)
-        cells[std::size_t(c)] = grdFrasiAnagrammate->item(r, c)->text();
+        cells[std::size_t(c)] = m_grid->item(r, c)->text();
     return cells;
 }
 
 void AfaWindow::setRow(int r, const AnagramAnalysis::Row &cells)
 {
     for (int c = 0; c < AnagramAnalysis::kColumns; ++c)
-        grdFrasiAnagrammate->item(r, c)->setText(cells[std::size_t(c)]);
+        m_grid->item(r, c)->setText(cells[std::size_t(c)]);
 }

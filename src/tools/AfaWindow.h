@@ -36,23 +36,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormResize();
-    void editFraseBaseChange();
-    void grdFrasiAnagrammateMouseUp(QPoint pos);
-    void btnElaboraAFAClick();
-    void btnVuotaClick();
+    void fitColumns();
+    void baseChanged();
+    void headerReleased(QPoint pos);
+    void analyse();
+    void clearTable();
 
     AnagramAnalysis::Row row(int r) const;
     void setRow(int r, const AnagramAnalysis::Row &cells);
 
     Dialogs &m_dialogs;
-    bool bDirectOrder = true;
+    bool m_ascending = true;
 
-    QLabel *Label2;
-    QLineEdit *editFraseBase;
-    QLabel *txtLunghezza;
-    QTableWidget *grdFrasiAnagrammate;
-    QPushButton *btnVuota;
-    QPushButton *btnElaboraAFA;
+    QLabel *m_baseLabel;
+    QLineEdit *m_baseEdit;
+    QLabel *m_lengthLabel;
+    QTableWidget *m_grid;
+    QPushButton *m_clearButton;
+    QPushButton *m_analyseButton;
     UpperCaseDelegate *m_candidateEditor;
 };

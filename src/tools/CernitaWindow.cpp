@@ -19,37 +19,37 @@ using ToolWidgets::named;
 CernitaWindow::CernitaWindow(Dialogs &, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fCct"));
-    Label1 = named(new QLabel(QStringLiteral("Frase da controllare"), this), "Label1");
-    editFrase = PhraseBox::create(this, "editFrase");
-    Label2 = named(new QLabel(QStringLiteral("Lettere in eccesso"), this), "Label2");
-    Edit3 = ToolWidgets::excessBox(this, "Edit3");
-    lblStato = named(new QLabel(this), "lblStato");
-    Button1 = named(new QPushButton(QStringLiteral("Chiudi"), this), "Button1");
+    m_phraseLabel = named(new QLabel(QStringLiteral("Frase da controllare"), this), "Label1");
+    m_phraseEdit = PhraseBox::create(this, "editFrase");
+    m_excessLabel = named(new QLabel(QStringLiteral("Lettere in eccesso"), this), "Label2");
+    m_excessEdit = ToolWidgets::excessBox(this, "Edit3");
+    m_verdictLabel = named(new QLabel(this), "lblStato");
+    m_closeButton = named(new QPushButton(QStringLiteral("Chiudi"), this), "Button1");
 
     // The phrase box takes the width the window gains; the excess box keeps to the right edge.
     auto *boxes = new QGridLayout;
-    boxes->addWidget(Label1, 0, 0);
-    boxes->addWidget(editFrase, 1, 0);
-    boxes->addWidget(Label2, 0, 1);
-    boxes->addWidget(Edit3, 1, 1);
+    boxes->addWidget(m_phraseLabel, 0, 0);
+    boxes->addWidget(m_phraseEdit, 1, 0);
+    boxes->addWidget(m_excessLabel, 0, 1);
+    boxes->addWidget(m_excessEdit, 1, 1);
     boxes->setColumnStretch(0, 3);
     boxes->setColumnStretch(1, 1);
-    ToolWidgets::layOutCheckWindow(this, boxes, lblStato, Button1,
+    ToolWidgets::layOutCheckWindow(this, boxes, m_verdictLabel, m_closeButton,
                                    QStringLiteral("Controllo cernita totale"), {520, 150});
 
-    lblStato->clear();
-    connect(editFrase, &QLineEdit::textChanged, this, &CernitaWindow::editFraseChange);
-    connect(Button1, &QPushButton::clicked, this, &CernitaWindow::Button1Click);
+    m_verdictLabel->clear();
+    connect(m_phraseEdit, &QLineEdit::textChanged, this, &CernitaWindow::checkPhrase);
+    connect(m_closeButton, &QPushButton::clicked, this, &CernitaWindow::closeWindow);
 }
 
-void CernitaWindow::editFraseChange()
+void CernitaWindow::checkPhrase()
 {
-    const PhraseChecks::Cernita check = PhraseChecks::checkCernita(editFrase->text());
-    Edit3->setText(check.excess);
-    lblStato->setText(check.verdict);
+    const PhraseChecks::Cernita check = PhraseChecks::checkCernita(m_phraseEdit->text());
+    m_excessEdit->setText(check.excess);
+    m_verdictLabel->setText(check.verdict);
 }
 
-void CernitaWindow::Button1Click()
+void CernitaWindow::closeWindow()
 {
     close();
 }

@@ -23,13 +23,13 @@ public:
     explicit CernitaWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
 private:
-    void editFraseChange();
-    void Button1Click();
+    void checkPhrase();
+    void closeWindow();
 
-    QLabel *Label1;
-    QLineEdit *editFrase;
-    QLabel *Label2;
-    QLineEdit *Edit3;
-    QLabel *lblStato;
-    QPushButton *Button1;
+    QLabel *m_phraseLabel;
+    QLineEdit *m_phraseEdit;
+    QLabel *m_excessLabel;
+    QLineEdit *m_excessEdit;
+    QLabel *m_verdictLabel;
+    QPushButton *m_closeButton;
 };

@@ -65,62 +65,62 @@ QString fileText(QByteArrayView bytes)
 MirrorWindow::MirrorWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("fSpecchio"));
-    Panel1 = named(new QWidget(this), "Panel1");
-    BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton),
-                                    QStringLiteral("Apri"), Panel1),
-                    "BitBtn1");
-    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                    QStringLiteral("Salva"), Panel1),
-                    "BitBtn2");
-    BitBtn4 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                    QStringLiteral("Salva"), Panel1),
-                    "BitBtn4");
-    for (QPushButton *button : {BitBtn1, BitBtn2, BitBtn4})
+    m_buttonPanel = named(new QWidget(this), "Panel1");
+    m_loadButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOpenButton),
+                                         QStringLiteral("Apri"), m_buttonPanel),
+                         "BitBtn1");
+    m_saveButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                         QStringLiteral("Salva"), m_buttonPanel),
+                         "BitBtn2");
+    m_saveMirrorButton = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                               QStringLiteral("Salva"), m_buttonPanel),
+                               "BitBtn4");
+    for (QPushButton *button : {m_loadButton, m_saveButton, m_saveMirrorButton})
         button->setAutoDefault(false);
-    auto *panelLayout = new QHBoxLayout(Panel1);
+    auto *panelLayout = new QHBoxLayout(m_buttonPanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(BitBtn1);
-    panelLayout->addWidget(BitBtn2);
+    panelLayout->addWidget(m_loadButton);
+    panelLayout->addWidget(m_saveButton);
     panelLayout->addStretch(1);
-    panelLayout->addWidget(BitBtn4);
+    panelLayout->addWidget(m_saveMirrorButton);
 
-    Splitter1 = named(new QSplitter(Qt::Horizontal, this), "Splitter1");
-    Memo1 = memo(Splitter1, "Memo1");
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo2 = memo(Splitter1, "Memo2");
-    ToolWidgets::paintPaleYellow(Memo2);
-    Splitter1->addWidget(Memo1);
-    Splitter1->addWidget(Memo2);
-    Splitter1->setChildrenCollapsible(false);
+    m_splitter = named(new QSplitter(Qt::Horizontal, this), "Splitter1");
+    m_textEdit = memo(m_splitter, "Memo1");
+    m_textEdit->setFrameShape(QFrame::NoFrame);
+    m_mirrorEdit = memo(m_splitter, "Memo2");
+    ToolWidgets::paintPaleYellow(m_mirrorEdit);
+    m_splitter->addWidget(m_textEdit);
+    m_splitter->addWidget(m_mirrorEdit);
+    m_splitter->setChildrenCollapsible(false);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Panel1);
-    layout->addWidget(Splitter1, 1);
+    layout->addWidget(m_buttonPanel);
+    layout->addWidget(m_splitter, 1);
 
     setMinimumSize(342, 126);
     ToolWidgets::setUpWindow(this, QStringLiteral("Specchio"), {640, 420});
     setSizeGripEnabled(true);
 
-    connect(Memo1, &QPlainTextEdit::textChanged, this, &MirrorWindow::Memo1Change);
-    connect(Memo2, &QPlainTextEdit::textChanged, this, [this] { m_mirrorEdited = true; });
-    connect(BitBtn1, &QPushButton::clicked, this, &MirrorWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &MirrorWindow::BitBtn2Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &MirrorWindow::BitBtn4Click);
+    connect(m_textEdit, &QPlainTextEdit::textChanged, this, &MirrorWindow::rebuildMirror);
+    connect(m_mirrorEdit, &QPlainTextEdit::textChanged, this, [this] { m_mirrorEdited = true; });
+    connect(m_loadButton, &QPushButton::clicked, this, &MirrorWindow::loadText);
+    connect(m_saveButton, &QPushButton::clicked, this, &MirrorWindow::saveOriginal);
+    connect(m_saveMirrorButton, &QPushButton::clicked, this, &MirrorWindow::saveMirror);
 }
 
-void MirrorWindow::Memo1Change()
+void MirrorWindow::rebuildMirror()
 {
-    const QString text = memoText(Memo1);
+    const QString text = memoText(m_textEdit);
     m_mirror = Mirror::mirrored(text);
     // A memo shows LF CR as two breaks; the reversed half is shown with one per line instead.
     QString shown = m_mirror.sliced(text.size());
     shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    const QSignalBlocker rebuilding(Memo2);
-    Memo2->setPlainText(text + shown);
+    const QSignalBlocker rebuilding(m_mirrorEdit);
+    m_mirrorEdit->setPlainText(text + shown);
     m_mirrorEdited = false;
 }
 
-void MirrorWindow::BitBtn1Click()
+void MirrorWindow::loadText()
 {
     const QString path = m_dialogs.openFileName();
     if (path.isEmpty())
@@ -135,18 +135,18 @@ void MirrorWindow::BitBtn1Click()
         m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()));
         return;
     }
-    Memo1->setPlainText(fileText(bytes));
+    m_textEdit->setPlainText(fileText(bytes));
 }
 
-void MirrorWindow::BitBtn2Click()
+void MirrorWindow::saveOriginal()
 {
-    saveText(memoText(Memo1));
+    saveText(memoText(m_textEdit));
 }
 
-void MirrorWindow::BitBtn4Click()
+void MirrorWindow::saveMirror()
 {
     // Typed into since the last rebuild: what it shows now, with the breaks it now has.
-    saveText(m_mirrorEdited ? memoText(Memo2) : m_mirror);
+    saveText(m_mirrorEdited ? memoText(m_mirrorEdit) : m_mirror);
 }
 
 void MirrorWindow::saveText(const QString &text)

@@ -27,21 +27,21 @@ public:
     explicit MirrorWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
 private:
-    void Memo1Change();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn4Click();
+    void rebuildMirror();
+    void loadText();
+    void saveOriginal();
+    void saveMirror();
     void saveText(const QString &text);
 
     Dialogs &m_dialogs;
-    QString m_mirror;            // what Memo2 shows, with its breaks as built
-    bool m_mirrorEdited = false; // Memo2 typed into since it was last rebuilt
+    QString m_mirror;            // what m_mirrorEdit shows, with its breaks as built
+    bool m_mirrorEdited = false; // m_mirrorEdit typed into since it was last rebuilt
 
-    QWidget *Panel1;
-    QPushButton *BitBtn1;
-    QPushButton *BitBtn2;
-    QPushButton *BitBtn4;
-    QSplitter *Splitter1;
-    QPlainTextEdit *Memo1;
-    QPlainTextEdit *Memo2;
+    QWidget *m_buttonPanel;
+    QPushButton *m_loadButton;
+    QPushButton *m_saveButton;
+    QPushButton *m_saveMirrorButton;
+    QSplitter *m_splitter;
+    QPlainTextEdit *m_textEdit;
+    QPlainTextEdit *m_mirrorEdit;
 };

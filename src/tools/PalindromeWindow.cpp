@@ -18,28 +18,28 @@ using ToolWidgets::named;
 PalindromeWindow::PalindromeWindow(Dialogs &, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fPalindromo"));
-    Label1 = named(new QLabel(QStringLiteral("Frase da controllare"), this), "Label1");
-    editFrase = PhraseBox::create(this, "editFrase");
-    lblStato = named(new QLabel(this), "lblStato");
-    Button1 = named(new QPushButton(QStringLiteral("Chiudi"), this), "Button1");
+    m_phraseLabel = named(new QLabel(QStringLiteral("Frase da controllare"), this), "Label1");
+    m_phraseEdit = PhraseBox::create(this, "editFrase");
+    m_verdictLabel = named(new QLabel(this), "lblStato");
+    m_closeButton = named(new QPushButton(QStringLiteral("Chiudi"), this), "Button1");
 
     auto *boxes = new QVBoxLayout;
-    boxes->addWidget(Label1);
-    boxes->addWidget(editFrase);
-    ToolWidgets::layOutCheckWindow(this, boxes, lblStato, Button1,
+    boxes->addWidget(m_phraseLabel);
+    boxes->addWidget(m_phraseEdit);
+    ToolWidgets::layOutCheckWindow(this, boxes, m_verdictLabel, m_closeButton,
                                    QStringLiteral("Controllo frase palindroma"), {460, 150});
 
-    lblStato->clear();
-    connect(editFrase, &QLineEdit::textChanged, this, &PalindromeWindow::editFraseChange);
-    connect(Button1, &QPushButton::clicked, this, &PalindromeWindow::Button1Click);
+    m_verdictLabel->clear();
+    connect(m_phraseEdit, &QLineEdit::textChanged, this, &PalindromeWindow::checkPhrase);
+    connect(m_closeButton, &QPushButton::clicked, this, &PalindromeWindow::closeWindow);
 }
 
-void PalindromeWindow::editFraseChange()
+void PalindromeWindow::checkPhrase()
 {
-    lblStato->setText(PhraseChecks::palindromeVerdict(editFrase->text()));
+    m_verdictLabel->setText(PhraseChecks::palindromeVerdict(m_phraseEdit->text()));
 }
 
-void PalindromeWindow::Button1Click()
+void PalindromeWindow::closeWindow()
 {
     close();
 }

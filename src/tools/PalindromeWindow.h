@@ -22,11 +22,11 @@ public:
     explicit PalindromeWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
 private:
-    void editFraseChange();
-    void Button1Click();
+    void checkPhrase();
+    void closeWindow();
 
-    QLabel *Label1;
-    QLineEdit *editFrase;
-    QLabel *lblStato;
-    QPushButton *Button1;
+    QLabel *m_phraseLabel;
+    QLineEdit *m_phraseEdit;
+    QLabel *m_verdictLabel;
+    QPushButton *m_closeButton;
 };

@@ -19,44 +19,45 @@ using ToolWidgets::named;
 PhraseAnagramWindow::PhraseAnagramWindow(Dialogs &, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fCfa"));
-    Label1 = named(new QLabel(QStringLiteral("Frasi anagrammate da controllare"), this), "Label1");
-    Edit1 = PhraseBox::create(this, "Edit1");
-    Edit2 = PhraseBox::create(this, "Edit2");
-    Label2 = named(new QLabel(QStringLiteral("Lettere in eccesso"), this), "Label2");
-    Edit3 = ToolWidgets::excessBox(this, "Edit3");
-    Edit4 = ToolWidgets::excessBox(this, "Edit4");
-    lblStato = named(new QLabel(this), "lblStato");
-    Button1 = named(new QPushButton(QStringLiteral("Chiudi"), this), "Button1");
+    m_phrasesLabel =
+        named(new QLabel(QStringLiteral("Frasi anagrammate da controllare"), this), "Label1");
+    m_firstEdit = PhraseBox::create(this, "Edit1");
+    m_secondEdit = PhraseBox::create(this, "Edit2");
+    m_excessLabel = named(new QLabel(QStringLiteral("Lettere in eccesso"), this), "Label2");
+    m_firstExcessEdit = ToolWidgets::excessBox(this, "Edit3");
+    m_secondExcessEdit = ToolWidgets::excessBox(this, "Edit4");
+    m_verdictLabel = named(new QLabel(this), "lblStato");
+    m_closeButton = named(new QPushButton(QStringLiteral("Chiudi"), this), "Button1");
 
     // Each phrase has its excess box on the same row, kept to the right edge.
     auto *boxes = new QGridLayout;
-    boxes->addWidget(Label1, 0, 0);
-    boxes->addWidget(Edit1, 1, 0);
-    boxes->addWidget(Edit2, 2, 0);
-    boxes->addWidget(Label2, 0, 1);
-    boxes->addWidget(Edit3, 1, 1);
-    boxes->addWidget(Edit4, 2, 1);
+    boxes->addWidget(m_phrasesLabel, 0, 0);
+    boxes->addWidget(m_firstEdit, 1, 0);
+    boxes->addWidget(m_secondEdit, 2, 0);
+    boxes->addWidget(m_excessLabel, 0, 1);
+    boxes->addWidget(m_firstExcessEdit, 1, 1);
+    boxes->addWidget(m_secondExcessEdit, 2, 1);
     boxes->setColumnStretch(0, 3);
     boxes->setColumnStretch(1, 1);
-    ToolWidgets::layOutCheckWindow(this, boxes, lblStato, Button1,
+    ToolWidgets::layOutCheckWindow(this, boxes, m_verdictLabel, m_closeButton,
                                    QStringLiteral("Controllo frase anagrammata"), {520, 180});
 
-    lblStato->clear();
-    connect(Edit1, &QLineEdit::textChanged, this, &PhraseAnagramWindow::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &PhraseAnagramWindow::Edit1Change);
-    connect(Button1, &QPushButton::clicked, this, &PhraseAnagramWindow::Button1Click);
+    m_verdictLabel->clear();
+    connect(m_firstEdit, &QLineEdit::textChanged, this, &PhraseAnagramWindow::checkPhrases);
+    connect(m_secondEdit, &QLineEdit::textChanged, this, &PhraseAnagramWindow::checkPhrases);
+    connect(m_closeButton, &QPushButton::clicked, this, &PhraseAnagramWindow::closeWindow);
 }
 
-void PhraseAnagramWindow::Edit1Change()
+void PhraseAnagramWindow::checkPhrases()
 {
     const PhraseChecks::AnagramCheck check =
-        PhraseChecks::checkAnagram(Edit1->text(), Edit2->text());
-    Edit3->setText(check.firstExcess);
-    Edit4->setText(check.secondExcess);
-    lblStato->setText(check.verdict);
+        PhraseChecks::checkAnagram(m_firstEdit->text(), m_secondEdit->text());
+    m_firstExcessEdit->setText(check.firstExcess);
+    m_secondExcessEdit->setText(check.secondExcess);
+    m_verdictLabel->setText(check.verdict);
 }
 
-void PhraseAnagramWindow::Button1Click()
+void PhraseAnagramWindow::closeWindow()
 {
     close();
 }

@@ -24,15 +24,15 @@ public:
     explicit PhraseAnagramWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
 private:
-    void Edit1Change();
-    void Button1Click();
+    void checkPhrases();
+    void closeWindow();
 
-    QLabel *Label1;
-    QLineEdit *Edit1;
-    QLineEdit *Edit2;
-    QLabel *Label2;
-    QLineEdit *Edit3;
-    QLineEdit *Edit4;
-    QLabel *lblStato;
-    QPushButton *Button1;
+    QLabel *m_phrasesLabel;
+    QLineEdit *m_firstEdit;
+    QLineEdit *m_secondEdit;
+    QLabel *m_excessLabel;
+    QLineEdit *m_firstExcessEdit;
+    QLineEdit *m_secondExcessEdit;
+    QLabel *m_verdictLabel;
+    QPushButton *m_closeButton;
 };

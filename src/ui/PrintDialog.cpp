@@ -15,32 +15,32 @@ PrintDialog::PrintDialog(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m
     setWindowTitle(QStringLiteral("Stampa"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    TipoStampa = new RadioGroup(
+    m_layoutGroup = new RadioGroup(
         QStringLiteral("Tipo di stampa"),
         {QStringLiteral("compatta"), QStringLiteral("estesa (una parola per riga)")}, 1, this);
-    TipoStampa->setObjectName(QStringLiteral("TipoStampa"));
-    TipoStampa->setItemIndex(0);
-    BitBtn3 = new QPushButton(QStringLiteral("Proprietà stampante"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Annulla"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    m_layoutGroup->setObjectName(QStringLiteral("TipoStampa"));
+    m_layoutGroup->setItemIndex(0);
+    m_setupButton = new QPushButton(QStringLiteral("Proprietà stampante"), this);
+    m_setupButton->setObjectName(QStringLiteral("BitBtn3"));
+    m_printButton = new QPushButton(QStringLiteral("OK"), this);
+    m_printButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_printButton->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("Annulla"), this);
+    m_cancelButton->setObjectName(QStringLiteral("BitBtn2"));
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(m_setupButton);
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_printButton);
+    buttons->addWidget(m_cancelButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(TipoStampa);
+    layout->addWidget(m_layoutGroup);
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
 
-    connect(BitBtn1, &QPushButton::clicked, this, &PrintDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &PrintDialog::BitBtn3Click);
+    connect(m_printButton, &QPushButton::clicked, this, &PrintDialog::printHeader);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_setupButton, &QPushButton::clicked, this, &PrintDialog::setUpPrinter);
 }
 
 void PrintDialog::prepare(SearchKind kind, const QString &pattern)
@@ -63,7 +63,7 @@ QList<PrintedText> PrintDialog::headerPage(SearchKind kind, const QString &patte
     return page;
 }
 
-void PrintDialog::BitBtn1Click()
+void PrintDialog::printHeader()
 {
     // A printer that cannot start a job is said so, instead of a page that never comes.
     if (!m_dialogs.printPage(headerPage(m_kind, m_pattern)))
@@ -71,7 +71,7 @@ void PrintDialog::BitBtn1Click()
     accept();
 }
 
-void PrintDialog::BitBtn3Click()
+void PrintDialog::setUpPrinter()
 {
     m_dialogs.printerSetup();
 }

@@ -32,15 +32,15 @@ public:
     static QList<PrintedText> headerPage(SearchKind kind, const QString &pattern);
 
 private:
-    void BitBtn1Click();
-    void BitBtn3Click();
+    void printHeader();
+    void setUpPrinter();
 
     Dialogs &m_dialogs;
     SearchKind m_kind = SearchKind::Vocabolario;
     QString m_pattern;
 
-    RadioGroup *TipoStampa = nullptr;
-    QPushButton *BitBtn3 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
+    RadioGroup *m_layoutGroup = nullptr;
+    QPushButton *m_setupButton = nullptr;
+    QPushButton *m_printButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };

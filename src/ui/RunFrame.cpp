@@ -98,7 +98,9 @@ RunFrame::End RunFrame::execute(SearchKind kind, const std::vector<ResultListMod
               : result.end == RunEnd::Overflowed ? End::Overflowed
                                                  : End::Completed;
     } catch (const LoadError &) {
-        end = End::LoadFailed; // a word list read for this run failed: nothing more to list
+        // A word list read for this run failed: the lines listed stay, and the count is the one
+        // the engine reported at its last pump.
+        end = End::LoadFailed;
     }
     flushLists();
 

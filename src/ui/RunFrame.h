@@ -43,7 +43,7 @@ struct RunOptions
     the kind's counter, writes the progress text when a second has passed,
     lets the view hear of the new rows when they are due, lets pending events
     run and tells the engine whether Stop was pressed. The rows are announced
-    seldom, the first within a quarter of a second and then no more often than
+    seldom, the first within half a second and then no more often than
     the view can lay them out cheaply, because a list view lays every row out
     again at each insertion.
 
@@ -67,11 +67,13 @@ public:
 
     using Options = RunOptions;
 
-    //! Time between the start of a run and the first rows shown, at the latest pump after it.
-    static constexpr qint64 kFirstRowsDelay = 250;
-    //! Between two announcements of rows, at least a millisecond per this many rows shown: the
-    //! view lays them out far faster, so its layouts stay a small part of the run.
-    static constexpr qint64 kRowsPerMillisecond = 1000;
+    //! Time between the start of a run and the first rows shown, at the first pump after it: a
+    //! run shorter than this shows its rows once, at its end.
+    static constexpr qint64 kFirstRowsDelay = 500;
+    //! Between two announcements of rows, at least a millisecond per this many rows shown. A
+    //! list view lays a row out in about 0.15 microseconds, so its layouts stay near 1.5% of
+    //! the run.
+    static constexpr qint64 kRowsPerMillisecond = 100;
 
     RunFrame(QLabel *comment, QLabel *time, QPushButton *stop, QWidget *pages, Dialogs &dialogs,
              QObject *parent = nullptr);

@@ -12,9 +12,10 @@ inline QString applicationTitle()
     return QStringLiteral("VerBix");
 }
 
+//! The window title: the name and the build's project version.
 inline QString mainCaption()
 {
-    return QStringLiteral("Verbix 2.9.5");
+    return QStringLiteral("Verbix " VERBIX_VERSION);
 }
 
 inline QString startNotice()

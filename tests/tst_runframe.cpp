@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+// The run frame around engines that stand in for the searches: how a run ends when its engine
+// completes, overflows or finds that a word list cannot be read.
+#include "RecordingDialogs.h"
+#include "lexicon/LoadError.h"
+#include "search/ResultSink.h"
+#include "search/RunTexts.h"
+#include "ui/RunFrame.h"
+#include "widgets/ResultListModel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList rows(const QAbstractItemModel &model)
+{
+    QStringList lines;
+    for (int r = 0; r < model.rowCount(); ++r)
+        lines.append(model.index(r, 0).data().toString());
+    return lines;
+}
+
+} // namespace
+
+class TestRunFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dialogs = std::make_unique<RecordingDialogs>();
+        m_window = std::make_unique<QWidget>();
+        m_pages = new QWidget(m_window.get());
+        m_comment = new QLabel(m_window.get());
+        m_time = new QLabel(m_window.get());
+        m_stop = new QPushButton(u"Stop"_s, m_window.get());
+        m_frame = std::make_unique<RunFrame>(m_comment, m_time, m_stop, m_pages, *m_dialogs);
+        m_frame->setClock([this] { return m_now; });
+        m_window->show();
+        m_stop->hide();
+    }
+    void cleanup()
+    {
+        m_frame.reset();
+        m_window.reset();
+        m_dialogs.reset();
+    }
+
+    void ends_data()
+    {
+        QTest::addColumn<int>("lines");      // lines the engine writes before it ends
+        QTest::addColumn<bool>("loadFails"); // then a word list fails to load
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("completed")
+            << 2 << false << 10 << int(RunFrame::End::Completed) << QStringList()
+            << QStringList{u"r0"_s, u"r1"_s} << u"2 parole trovate."_s;
+        QTest::newRow("overflowed")
+            << 5 << false << 3 << int(RunFrame::End::Overflowed)
+            << QStringList{RunTexts::outOfResources()} << QStringList{u"r0"_s, u"r1"_s, u"r2"_s}
+            << u"3 parole trovate."_s;
+        QTest::newRow("list unreadable at once")
+            << 0 << true << 10 << int(RunFrame::End::LoadFailed)
+            << QStringList{u"Errore nel caricamento del vocabolario."_s}
+            << QStringList{QString(), u" Nessuna parola trovata."_s}
+            << u"Nessuna parola trovata."_s;
+        QTest::newRow("list unreadable later")
+            << 1 << true << 10 << int(RunFrame::End::LoadFailed)
+            << QStringList{u"Errore nel caricamento del vocabolario."_s} << QStringList{u"r0"_s}
+            << u"1 parola trovata."_s;
+    }
+    void ends()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, loadFails);
+        QFETCH(int, limit);
+        QFETCH(int, end);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, list);
+        QFETCH(QString, comment);
+
+        ResultListModel model;
+        model.setLines({u"an earlier run"_s});
+        QLabel total;
+        m_frame->setResultLimit(limit);
+        bool runningInside = false;
+        const RunFrame::End ended =
+            m_frame->run(SearchKind::Vocabolario, model, total, [&](ResultSink &sink) {
+                runningInside =
+                    m_stop->isVisible() && !m_pages->isEnabled() && total.text().isEmpty();
+                RunResult result;
+                if (sink.pump(0))
+                    return RunResult{RunEnd::Stopped, 0};
+                for (int i = 0; i < lines; ++i) {
+                    if (!sink.append(u"r%1"_s.arg(i)))
+                        return RunResult{RunEnd::Overflowed, result.count};
+                    ++result.count;
+                }
+                if (loadFails) {
+                    // The count reported at the last pump is what the run found.
+                    if (sink.pump(result.count))
+                        return RunResult{RunEnd::Stopped, result.count};
+                    throw LoadError("verbix2.voc changed since it was opened");
+                }
+                return result;
+            });
+        QVERIFY(runningInside);
+        QCOMPARE(int(ended), end);
+        QCOMPARE(m_dialogs->messages, messages);
+        QCOMPARE(rows(model), list);
+        // However the run ended, the program goes on: the frame is closed.
+        QVERIFY(m_pages->isEnabled());
+        QVERIFY(!m_stop->isVisible());
+        QVERIFY(!m_frame->isRunning());
+        QCOMPARE(m_comment->text(), comment);
+        QVERIFY(m_time->text().startsWith(u"Tempo: "_s));
+    }
+
+    void stopClosesTheRunAtOnce()
+    {
+        ResultListModel model;
+        QLabel total;
+        int appendedAfterStop = 0;
+        m_now = 0;
+        const RunFrame::End ended =
+            m_frame->run(SearchKind::Lettere, model, total, [&](ResultSink &sink) {
+                sink.append(u"r0"_s);
+                m_now = 2345;
+                QMetaObject::invokeMethod(m_stop, &QPushButton::click, Qt::QueuedConnection);
+                if (sink.pump(1))
+                    return RunResult{RunEnd::Stopped, 1};
+                appendedAfterStop = 1;
+                return RunResult{RunEnd::Completed, 1};
+            });
+        QCOMPARE(int(ended), int(RunFrame::End::Stopped));
+        QCOMPARE(appendedAfterStop, 0);
+        QCOMPARE(m_frame->counter(SearchKind::Lettere), 1);
+        QCOMPARE(rows(model), QStringList{u"r0"_s});
+        QCOMPARE(total.text(), u"Totale: 1"_s);
+        QCOMPARE(m_comment->text(), u"1 parola trovata."_s);
+        QCOMPARE(m_time->text(), RunTexts::timeLabel(2345, RunTexts::timeSeparator()));
+        QVERIFY(m_pages->isEnabled());
+    }
+
+private:
+    std::unique_ptr<RecordingDialogs> m_dialogs;
+    std::unique_ptr<QWidget> m_window;
+    QWidget *m_pages = nullptr;
+    QLabel *m_comment = nullptr;
+    QLabel *m_time = nullptr;
+    QPushButton *m_stop = nullptr;
+    std::unique_ptr<RunFrame> m_frame;
+    qint64 m_now = 0;
+};
+
+QTEST_MAIN(TestRunFrame)
+#include "tst_runframe.moc"
