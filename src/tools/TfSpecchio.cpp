@@ -4,6 +4,7 @@
 
 #include "Mirror.h"
 #include "ToolWidgets.h"
+#include "io/SafeFileWriter.h"
 #include "lexicon/CodePage.h"
 #include "ui/Dialogs.h"
 #include "ui/UiTexts.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStringDecoder>
@@ -154,8 +154,8 @@ void TfSpecchio::saveText(const QString &text)
     const QString path = m_dialogs.saveFileName();
     if (path.isEmpty())
         return;
-    // Written aside and renamed into place: a failed save leaves the old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        m_dialogs.message(UiTexts::fileNotSaved(path, file.errorString()));
+    // Written aside, checked and renamed into place: a failed save leaves the old file whole.
+    QString reason;
+    if (!SafeFileWriter::save(path, text.toUtf8(), reason))
+        m_dialogs.message(UiTexts::fileNotSaved(path, reason));
 }

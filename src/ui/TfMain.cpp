@@ -9,6 +9,7 @@
 #include "TStampaForm.h"
 #include "UiTexts.h"
 #include "board/LavagnaPage.h"
+#include "io/SafeFileWriter.h"
 #include "lexicon/Lexicon.h"
 #include "search/AnagramPage.h"
 #include "search/AnagramSearch.h"
@@ -39,7 +40,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -337,12 +337,10 @@ void TfMain::saveList(const ResultListModel *list)
     const QString path = m_dialogs.saveFileName();
     if (path.isEmpty())
         return;
-    // Written aside and renamed into place: a failed save leaves the old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ResultText::savedFile(list->lines())) < 0 ||
-        !file.commit()) {
-        m_dialogs.message(UiTexts::fileNotSaved(path, file.errorString()));
-    }
+    // Written aside, checked and renamed into place: a failed save leaves the old file whole.
+    QString reason;
+    if (!SafeFileWriter::save(path, ResultText::savedFile(list->lines()), reason))
+        m_dialogs.message(UiTexts::fileNotSaved(path, reason));
 }
 
 void TfMain::StampaVClick()
