@@ -200,9 +200,15 @@ private slots:
         QCOMPARE(readAll(path), data);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"lista.txt"_s});
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
         if (existing) {
-            QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser),
-                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+            QCOMPARE(status.st_mode & 0777, mode_t(0640));
+        } else {
+            // A new file gets the mode a file created in place gets.
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            QCOMPARE(status.st_mode & 0777, mode_t(0666 & ~mask));
         }
         if (shortWrites)
             QVERIFY(writeCalls >= 2);

@@ -73,8 +73,15 @@ bool SafeFileWriter::open()
     const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : m_path;
     m_target = QFile::encodeName(target);
     struct stat status;
+    // A new file gets the usual mode less the umask, as a file created in place would; a
+    // replaced one keeps its own.
     mode_t mode = 0666;
-    if (::stat(m_target.constData(), &status) == 0) {
+    const bool replacing = ::stat(m_target.constData(), &status) == 0;
+    if (!replacing) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    } else {
         if (!S_ISREG(status.st_mode))
             return fail(QStringLiteral("Non è un file normale (è una cartella, una pipe o un "
                                        "dispositivo): non viene sostituito."));
@@ -95,13 +102,6 @@ bool SafeFileWriter::open()
         if (fd >= 0) {
             m_fd = fd;
             m_temporary = encoded;
-            // The saved file keeps the mode of the one it replaces; a new one gets the usual
-            // mode less the umask, as a file created in place would.
-            if (mode == 0666) {
-                const mode_t mask = ::umask(0);
-                ::umask(mask);
-                mode &= ~mask;
-            }
             ::fchmod(m_fd, mode);
             return true;
         }
