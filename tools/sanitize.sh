@@ -12,7 +12,9 @@ verbix_ensure_deps
 build=build-sanitize
 launcher=()
 command -v ccache > /dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERBIX_SANITIZE=ON "${launcher[@]}"
+# Benchmarks are not tests: they are left out.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERBIX_SANITIZE=ON \
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "${launcher[@]}"
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}"

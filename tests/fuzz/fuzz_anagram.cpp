@@ -10,6 +10,7 @@
 #include "search/AnagramSearch.h"
 #include "search/LineListSink.h"
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -36,10 +37,6 @@ Lines bruteForce(const QStringList &vocabulary, QString typed, AnagramSearch::Wo
     letters = StringUtils::toLowerAscii(letters);
     const QString shortWords[] = {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("i"),
                                   QStringLiteral("o"), QStringLiteral("l"), QStringLiteral("d")};
-    auto sortedLetters = [](QString text) {
-        std::sort(text.begin(), text.end());
-        return text;
-    };
     // Multiset containment by counting, independent of the engine's own letter functions.
     auto fits = [&](const QString &word) {
         QString left = letters;
@@ -64,7 +61,18 @@ Lines bruteForce(const QStringList &vocabulary, QString typed, AnagramSearch::Wo
             included << w;
     }
     out.included = included;
-    const QString target = sortedLetters(letters);
+    // Each word as its length and letter counts: a tuple is tested by sums, and only a match
+    // builds its line.
+    auto counts = [](const QString &text) {
+        std::map<char16_t, int> c;
+        for (const QChar ch : text)
+            ++c[ch.unicode()];
+        return c;
+    };
+    const auto target = counts(letters);
+    std::vector<std::map<char16_t, int>> wordCounts;
+    for (const QString &w : std::as_const(included))
+        wordCounts.push_back(counts(w));
     const int m = int(included.size());
     for (int k = 1; k <= AnagramSearch::kMaxWords; ++k) {
         if (!ticked[std::size_t(k - 1)])
@@ -72,13 +80,27 @@ Lines bruteForce(const QStringList &vocabulary, QString typed, AnagramSearch::Wo
         out.anagrams << AnagramSearch::heading(k) << QString();
         std::vector<int> t(std::size_t(k), 0);
         while (m > 0) {
-            QStringList words;
+            qsizetype length = 0;
             for (const int i : t)
-                words << included[i];
-            const QString line = words.join(u' ');
-            if (sortedLetters(words.join(QString())) == target && !(k <= 2 && line == typed)) {
-                out.anagrams << line;
-                ++out.count;
+                length += included[i].size();
+            bool spells = length == letters.size();
+            if (spells) {
+                std::map<char16_t, int> sum;
+                for (const int i : t) {
+                    for (const auto &[ch, n] : wordCounts[std::size_t(i)])
+                        sum[ch] += n;
+                }
+                spells = sum == target;
+            }
+            if (spells) {
+                QStringList words;
+                for (const int i : t)
+                    words << included[i];
+                const QString line = words.join(u' ');
+                if (!(k <= 2 && line == typed)) {
+                    out.anagrams << line;
+                    ++out.count;
+                }
             }
             int j = k - 1;
             while (j >= 0 && t[std::size_t(j)] == m - 1)
