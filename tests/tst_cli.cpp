@@ -9,6 +9,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
+#if defined(__has_feature)
+#define VERBIX_HAS_FEATURE(name) __has_feature(name)
+#else
+#define VERBIX_HAS_FEATURE(name) 0
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -430,7 +438,7 @@ private slots:
         });
         std::FILE *out = std::tmpfile();
         std::FILE *err = std::tmpfile();
-        const int status = CliApp::run({u"--data"_s, dir.path(), u"pattern"_s, u"c*"_s}, out, err);
+        const int status = CliApp::run({u"--data"_s, dir.path(), u"pattern"_s, u"c*"_s}, stdin, out, err);
         RegularFile::setBeforeReadHook({});
         const auto contents = [](std::FILE *file) {
             std::rewind(file);
@@ -453,6 +461,139 @@ private slots:
         QVERIFY(help.out.contains("pattern PATTERN"));
         const Outcome version = runCli({u"--version"_s});
         QCOMPARE(version.out, QByteArray("verbix-cli " VERBIX_VERSION "\n"));
+    }
+
+    // Output that cannot be written is a failure of the command, whatever the command.
+    void outputToAFullDisk_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("info") << QStringList{u"info"_s} << QByteArray();
+        QTest::newRow("symbols") << QStringList{u"symbols"_s} << QByteArray();
+        QTest::newRow("help") << QStringList{u"--help"_s} << QByteArray();
+        QTest::newRow("version") << QStringList{u"--version"_s} << QByteArray();
+        QTest::newRow("pattern") << QStringList{u"pattern"_s, u"c*a"_s} << QByteArray();
+        QTest::newRow("no result") << QStringList{u"pattern"_s, u"zzz"_s} << QByteArray();
+        QTest::newRow("anagram") << QStringList{u"anagram"_s, u"roma"_s} << QByteArray();
+        QTest::newRow("palindrome") << QStringList{u"palindrome"_s, u"ANNA"_s} << QByteArray();
+        QTest::newRow("mirror") << QStringList{u"mirror"_s} << QByteArray("abc\n");
+        QTest::newRow("afa stdin") << QStringList{u"afa"_s, u"roma"_s} << QByteArray("amor\n");
+        // More than one chunk of output, so a write fails before the end.
+        QTest::newRow("long mirror") << QStringList{u"mirror"_s} << QByteArray(300000, 'x');
+    }
+
+    void outputToAFullDisk()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QProcess process;
+        process.setStandardOutputFile(u"/dev/full"_s);
+        process.start(QStringLiteral(VERBIX_CLI_PATH),
+                      QStringList{u"--data"_s, QStringLiteral(VERBIX_TEST_DATA "/cli")} +
+                          arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(process.readAllStandardError().contains("verbix-cli: cannot write the output: "),
+                 "no message on stderr");
+    }
+
+    // A folder as stdin cannot be read: that is an error, not an empty input.
+    void unreadableInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("mirror") << QStringList{u"mirror"_s};
+        QTest::newRow("afa") << QStringList{u"afa"_s, u"roma"_s};
+    }
+
+    void unreadableInput()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        QProcess process;
+        process.setStandardInputFile(folder.path());
+        process.start(QStringLiteral(VERBIX_CLI_PATH),
+                      QStringList{u"--data"_s, QStringLiteral(VERBIX_TEST_DATA "/cli")} +
+                          arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QVERIFY(process.readAllStandardError().contains("verbix-cli: cannot read the input: "));
+    }
+
+    void inputBeyondItsLimit()
+    {
+        // 64 MiB is the most stdin may hold; one byte more is refused before anything is
+        // printed. A sparse file costs no disk.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"big"_s);
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize((qint64(64) << 20) + 1));
+        big.close();
+        for (const QStringList &arguments : {QStringList{u"mirror"_s}, {u"afa"_s, u"roma"_s}}) {
+            QProcess process;
+            process.setStandardInputFile(path);
+            process.start(QStringLiteral(VERBIX_CLI_PATH),
+                          QStringList{u"--data"_s, QStringLiteral(VERBIX_TEST_DATA "/cli")} +
+                              arguments);
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 2);
+            QCOMPARE(process.readAllStandardOutput(), QByteArray());
+            QVERIFY(process.readAllStandardError().contains("at most 64 MiB"));
+        }
+    }
+
+    void longOutputsStreamWhole()
+    {
+        // Many more rows than the front end holds at once: every row comes out, in order.
+        QByteArray input;
+        QByteArray expected;
+        for (int i = 0; i < 20000; ++i) {
+            input += i % 2 ? "amor\r\n" : "mora " + QByteArray::number(i) + "\n";
+            expected += i % 2 ? "AMOR\tS\xc3\xac\t4/4\t100 %\n"
+                              : "MORA " + QByteArray::number(i) + "\tS\xc3\xac\t2/4\t50 %\n";
+        }
+        const Outcome afa = runCli({u"afa"_s, u"roma"_s}, kGames, input);
+        QCOMPARE(afa.status, 0);
+        QCOMPARE(afa.out, expected);
+
+        // The mirror of a long text with pairs of surrogates in it, written a piece at a time.
+        QString text;
+        for (int i = 0; i < 40000; ++i)
+            text += i % 3 ? u"ab\U0001F600"_s : u"\U0001F600c\r\n"_s;
+        const Outcome mirror = runCli({u"mirror"_s}, kGames, text.toUtf8());
+        QCOMPARE(mirror.status, 0);
+        QString reversed = text;
+        std::reverse(reversed.begin(), reversed.end());
+        QCOMPARE(mirror.out, (text + reversed).toUtf8());
+    }
+
+    void memoryThatRunsOut()
+    {
+#if defined(__SANITIZE_ADDRESS__) || VERBIX_HAS_FEATURE(address_sanitizer)
+        QSKIP("AddressSanitizer cannot start under a memory limit");
+#else
+        // 48 MiB of text to mirror under a 160 MiB address-space limit: the copies do not fit.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"text"_s);
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        QVERIFY(text.resize(qint64(48) << 20));
+        text.close();
+        QProcess process;
+        process.setStandardInputFile(path);
+        process.start(u"/bin/sh"_s, {u"-c"_s, u"ulimit -v 163840 && exec \"$@\""_s, u"sh"_s,
+                                     QStringLiteral(VERBIX_CLI_PATH), u"--data"_s,
+                                     QStringLiteral(VERBIX_TEST_DATA "/cli"), u"mirror"_s});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(), QByteArray("verbix-cli: out of memory\n"));
+#endif
     }
 };
 

@@ -6,11 +6,13 @@
 #include "search/RunTexts.h"
 #include "ui/MainWindow.h"
 #include "ui/RunFrame.h"
+#include "widgets/UiTexts.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -23,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -421,6 +425,17 @@ private slots:
         QTest::mouseClick(child<QPushButton>(u"SalvaV"_s), Qt::LeftButton);
         QCOMPARE(m_dialogs->messages.size(), 1);
         QVERIFY(m_dialogs->messages.constFirst().startsWith(u"Impossibile salvare il file "_s));
+
+        // A FIFO picked in the save dialog is refused, not replaced by a plain file.
+        const QString fifo = dir.filePath(u"coda"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        m_dialogs->saveName = fifo;
+        QTest::mouseClick(child<QPushButton>(u"SalvaV"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.size(), 2);
+        QVERIFY(m_dialogs->messages.constLast().startsWith(UiTexts::fileNotSaved(fifo, QString())));
+        QVERIFY(m_dialogs->messages.constLast().contains(u"non è un file normale"_s,
+                                                         Qt::CaseInsensitive));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 
         QTest::mouseClick(child<QPushButton>(u"CopiaV"_s), Qt::LeftButton);
         QCOMPARE(m_dialogs->clipboard, u"casa (4)\r\nc'sa (4)\r\ncàsa (4)\r\ncosa (4)\r\n"_s);

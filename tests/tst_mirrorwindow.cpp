@@ -8,10 +8,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -170,6 +173,17 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), 1);
         QVERIFY(m_dialogs->messages.first().startsWith(UiTexts::fileNotSaved(blocked, QString())));
         QCOMPARE(read(m_dir->filePath(u"blocked.txt/keep"_s)), QByteArray("kept"));
+
+        // So is a FIFO: it stays a FIFO, and the message says why.
+        const QString fifo = m_dir->filePath(u"coda"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        m_dialogs->saveName = fifo;
+        QTest::mouseClick(button(u"BitBtn4"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.size(), 2);
+        QVERIFY(m_dialogs->messages.last().startsWith(UiTexts::fileNotSaved(fifo, QString())));
+        QVERIFY(
+            m_dialogs->messages.last().contains(u"non è un file normale"_s, Qt::CaseInsensitive));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
     }
 
     void editsOfTheRightMemoLastUntilTheNextChange()

@@ -3,50 +3,27 @@
 #include "CliApp.h"
 
 #include "CliContext.h"
+#include "CliOutput.h"
 #include "CliParser.h"
+#include "CliStreamError.h"
 #include "lexicon/LoadError.h"
 
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
-
-void writeText(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-}
-
-// Lines go out in large UTF-8 chunks: millions of lines print in one pass.
-void writeLines(std::FILE *stream, const LineList &lines)
-{
-    constexpr qsizetype kChunk = 1 << 16;
-    QString chunk;
-    chunk.reserve(kChunk + 256);
-    for (qsizetype i = 0; i < lines.count(); ++i) {
-        chunk.append(lines.at(i));
-        chunk.append(u'\n');
-        if (chunk.size() >= kChunk) {
-            writeText(stream, chunk);
-            chunk.clear();
-        }
-    }
-    writeText(stream, chunk);
-    std::fflush(stream);
-}
 
 void writeError(std::FILE *stream, QString message)
 {
     // Message boxes break lines with a lone CR; a terminal wants LF.
     message.replace(u'\r', u'\n');
-    writeText(stream, message + u'\n');
+    const QByteArray bytes = (message + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     std::fflush(stream);
 }
 
-} // namespace
-
-namespace CliApp {
-
-int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
+int runCommand(const QStringList &arguments, std::FILE *in, CliOutput &out, std::FILE *err)
 {
     QString error;
     const std::optional<CliInvocation> invocation = CliParser::parse(arguments, error);
@@ -55,11 +32,13 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return CliContext::kRefused;
     }
     if (invocation->help) {
-        writeText(out, CliParser::usageText());
+        out.write(CliParser::usageText());
+        out.finish();
         return CliContext::kOk;
     }
     if (invocation->version) {
-        writeText(out, QStringLiteral("verbix-cli " VERBIX_VERSION "\n"));
+        out.write(QStringLiteral("verbix-cli " VERBIX_VERSION "\n"));
+        out.finish();
         return CliContext::kOk;
     }
 
@@ -76,7 +55,7 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return CliContext::kLoadFailed;
     }
 
-    CliContext context(invocation->arguments, invocation->options, lexicon);
+    CliContext context(invocation->arguments, invocation->options, lexicon, in, out);
     int status = CliContext::kOk;
     try {
         status = invocation->command->run(context);
@@ -89,14 +68,32 @@ int run(const QStringList &arguments, std::FILE *out, std::FILE *err)
     for (const QString &message : context.errors())
         writeError(err, message);
     if (status == CliContext::kOk) {
-        if (context.rawOutput()) {
-            writeText(out, *context.rawOutput());
-            std::fflush(out);
-        } else {
-            writeLines(out, context.output());
-        }
+        context.output().finish();
+        out.finish();
     }
     return status;
+}
+
+} // namespace
+
+namespace CliApp {
+
+int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
+{
+    // One place for the failures that can strike anywhere in a command. Their messages are
+    // written without building texts, which might need the memory that ran out.
+    try {
+        CliOutput output(out);
+        return runCommand(arguments, in, output, err);
+    } catch (const CliStreamError &failure) {
+        std::fputs("verbix-cli: ", err);
+        std::fputs(failure.what(), err);
+        std::fputs("\n", err);
+    } catch (const std::bad_alloc &) {
+        std::fputs("verbix-cli: out of memory\n", err);
+    }
+    std::fflush(err);
+    return CliContext::kLoadFailed;
 }
 
 } // namespace CliApp

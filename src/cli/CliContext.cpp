@@ -3,9 +3,20 @@
 #include "CliContext.h"
 
 #include "CliParser.h"
+#include "CliStreamError.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+CliContext::CliContext(QStringList arguments, QHash<QString, QString> options,
+                       const Lexicon &lexicon, std::FILE *in, CliOutput &out)
+    : m_arguments(std::move(arguments)), m_options(std::move(options)), m_lexicon(lexicon),
+      m_in(in), m_out(out)
+{
+    m_output.streamTo([this](QStringView line) { m_out.writeLine(line); });
+}
 
 int CliContext::clampedNumber(const QString &option, int fallback, int low, int high) const
 {
@@ -24,13 +35,25 @@ const WordList &CliContext::vocabulary(Lexicon::Vocabulary pageDefault) const
                                     : Lexicon::Vocabulary::Complete);
 }
 
-QByteArray CliContext::readInput()
+std::optional<QByteArray> CliContext::readInput()
 {
     QByteArray data;
     char buffer[1 << 16];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+    for (;;) {
+        errno = 0;
+        const std::size_t read = std::fread(buffer, 1, sizeof buffer, m_in);
+        if (data.size() + qsizetype(read) > kMaxInputBytes)
+            return std::nullopt;
         data.append(buffer, qsizetype(read));
+        if (read < sizeof buffer)
+            break;
+    }
+    // A folder or a failing device as stdin is an error, not an empty input.
+    if (std::ferror(m_in)) {
+        const int error = errno;
+        throw CliStreamError(std::string("cannot read the input: ") +
+                             (error != 0 ? std::strerror(error) : "read error"));
+    }
     return data;
 }
 

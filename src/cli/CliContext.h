@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "CliOutput.h"
 #include "lexicon/Lexicon.h"
 #include "search/LineList.h"
 #include "search/ResultSink.h"
@@ -11,25 +12,34 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
 
 /*!
     What a command of the command-line front end works with: its arguments and
     options as parsed, the loaded word lists, the result lines it leaves for
     stdout and the messages it leaves for stderr.
+
+    The result lines stream to stdout as they come (LineList::streamTo), all
+    but the last few, which the edits of a run's end may still change; so the
+    front end holds one batch of lines whatever a run finds. A command may
+    append lines only once it knows it will not refuse its input, since a
+    refused command writes nothing on stdout.
 */
 class CliContext final
 {
 public:
     //! Exit statuses of the front end.
     static constexpr int kOk = 0;
-    static constexpr int kLoadFailed = 1;
-    static constexpr int kRefused = 2; // bad usage, or input the page refuses
+    static constexpr int kLoadFailed = 1; // also: output or input failed, memory ran out
+    static constexpr int kRefused = 2;    // bad usage, or input the page refuses
 
-    CliContext(QStringList arguments, QHash<QString, QString> options, const Lexicon &lexicon)
-        : m_arguments(std::move(arguments)), m_options(std::move(options)), m_lexicon(lexicon)
-    {
-    }
+    //! Most bytes a command reads from stdin (afa, mirror): 64 MiB, far beyond what the tool
+    //! windows' boxes and grid are made for.
+    static constexpr qsizetype kMaxInputBytes = qsizetype(64) << 20;
+
+    CliContext(QStringList arguments, QHash<QString, QString> options, const Lexicon &lexicon,
+               std::FILE *in, CliOutput &out);
     Q_DISABLE_COPY_MOVE(CliContext)
 
     const QStringList &arguments() const { return m_arguments; }
@@ -51,15 +61,16 @@ public:
     //! The run's end, as the page closes it: the out-of-resources message when the list filled.
     void finishRun(const RunResult &result);
 
+    //! The result list: its lines go to stdout, each followed by "\n".
     LineList &output() { return m_output; }
     const LineList &output() const { return m_output; }
 
-    //! Text that goes to stdout as it is, in place of the lines (a command that prints no list).
-    void setRawOutput(const QString &text) { m_rawOutput = text; }
-    const std::optional<QString> &rawOutput() const { return m_rawOutput; }
+    //! stdout itself, for a command that prints text rather than a list (mirror).
+    CliOutput &rawOutput() { return m_out; }
 
-    //! All of stdin, for the commands that read it.
-    static QByteArray readInput();
+    //! All of stdin, or nothing when it holds more than kMaxInputBytes; throws CliStreamError
+    //! when it cannot be read.
+    std::optional<QByteArray> readInput();
 
     const QStringList &errors() const { return m_errors; }
 
@@ -67,7 +78,8 @@ private:
     QStringList m_arguments;
     QHash<QString, QString> m_options;
     const Lexicon &m_lexicon;
+    std::FILE *m_in;
+    CliOutput &m_out;
     LineList m_output;
-    std::optional<QString> m_rawOutput;
     QStringList m_errors;
 };

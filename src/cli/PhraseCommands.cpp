@@ -9,6 +9,8 @@
 #include "tools/Mirror.h"
 #include "tools/PhraseChecks.h"
 
+#include <algorithm>
+
 namespace {
 
 // The arguments as the phrase boxes hold them, or nothing when one is longer than a box takes.
@@ -26,21 +28,11 @@ std::optional<QStringList> phrases(CliContext &context)
     return upper;
 }
 
-// The candidate rows of stdin: one per line, a line ending at LF or CR LF, no row after a
-// final line break.
-QStringList inputLines(const QByteArray &input)
+// The message of an input beyond CliContext::kMaxInputBytes.
+int inputTooLong(CliContext &context)
 {
-    QString text = StringUtils::decodeUtf8(input);
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    if (text.isEmpty() && input.isEmpty())
-        return {};
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
-    return lines;
+    return context.usage(
+        QStringLiteral("the input takes at most %1 MiB").arg(CliContext::kMaxInputBytes >> 20));
 }
 
 } // namespace
@@ -86,27 +78,60 @@ int afa(CliContext &context)
     if (base.size() > PhraseChecks::kMaxPhraseLength)
         return context.usage(QStringLiteral("a phrase takes at most %1 characters")
                                  .arg(PhraseChecks::kMaxPhraseLength));
-    QStringList candidates = context.arguments().mid(1);
-    if (candidates.isEmpty())
-        candidates = inputLines(context.readInput());
-
-    QList<AnagramAnalysis::Row> rows;
-    rows.reserve(candidates.size());
-    for (const QString &candidate : std::as_const(candidates)) {
+    const QString upperBase = PhraseChecks::upperCase(base);
+    auto analyse = [&](QStringView candidate) {
         AnagramAnalysis::Row row;
         row[AnagramAnalysis::Candidate] = PhraseChecks::upperCase(candidate);
-        rows.append(row);
-    }
-    rows = AnagramAnalysis::analyse(PhraseChecks::upperCase(base), std::move(rows));
-    for (const AnagramAnalysis::Row &row : std::as_const(rows)) {
+        row = AnagramAnalysis::analyseRow(upperBase, std::move(row));
         context.output().append(row[0] + u'\t' + row[1] + u'\t' + row[2] + u'\t' + row[3]);
+    };
+    if (context.arguments().size() > 1) {
+        for (const QString &candidate : context.arguments().mid(1))
+            analyse(candidate);
+        return CliContext::kOk;
+    }
+
+    // One row per line of stdin: a line ends at LF or CR LF, a final line break adds no row.
+    // Rows are analysed one at a time straight from the bytes (a line break is never inside a
+    // UTF-8 sequence), so a row costs nothing once its line is printed.
+    const std::optional<QByteArray> input = context.readInput();
+    if (!input)
+        return inputTooLong(context);
+    const QByteArrayView bytes(*input);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView line = bytes.sliced(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        analyse(StringUtils::decodeUtf8(line));
+        start = next;
     }
     return CliContext::kOk;
 }
 
 int mirror(CliContext &context)
 {
-    context.setRawOutput(Mirror::mirrored(Mirror::loadText(context.readInput())));
+    std::optional<QByteArray> input = context.readInput();
+    if (!input)
+        return inputTooLong(context);
+    const QString text = Mirror::loadText(*input);
+    input.reset();
+    // The text, then its reversal a piece at a time: no second copy of the text.
+    CliOutput &out = context.rawOutput();
+    out.write(text);
+    constexpr qsizetype kPiece = 1 << 15;
+    QString piece;
+    for (qsizetype end = text.size(); end > 0;) {
+        const qsizetype begin = std::max<qsizetype>(0, end - kPiece);
+        piece.resize(end - begin);
+        std::reverse_copy(text.begin() + begin, text.begin() + end, piece.begin());
+        out.write(piece);
+        end = begin;
+    }
     return CliContext::kOk;
 }
 

@@ -49,9 +49,13 @@ int anagram(CliContext &context)
     if (phrase.isEmpty())
         return context.fail(RunTexts::nothingToAnagram());
 
+    // The list printed streams to stdout; the other one is not printed, so it streams nowhere.
+    const bool printIncluded = context.has(QStringLiteral("included"));
+    LineList otherLines;
+    otherLines.streamTo([](QStringView) {});
+    LineList &anagramLines = printIncluded ? otherLines : context.output();
+    LineList &includedLines = printIncluded ? context.output() : otherLines;
     WordList included;
-    LineList anagramLines;
-    LineList includedLines;
     LineListSink anagramSink(anagramLines);
     LineListSink includedSink(includedLines);
     AnagramSearch search(context.vocabulary(Lexicon::Vocabulary::Reduced), phrase, counts);
@@ -65,9 +69,6 @@ int anagram(CliContext &context)
     context.finishRun(result);
     // The run frame's close, as after any run of the page.
     RunTexts::closeList(SearchKind::Anagramma, counter, anagramLines);
-
-    context.output() =
-        std::move(context.has(QStringLiteral("included")) ? includedLines : anagramLines);
     return CliContext::kOk;
 }
 

@@ -4,8 +4,7 @@
 
 #include "Dialogs.h"
 #include "UiTexts.h"
-
-#include <QSaveFile>
+#include "io/SafeFileWriter.h"
 
 namespace ResultFile {
 
@@ -14,10 +13,10 @@ void save(Dialogs &dialogs, const QByteArray &bytes)
     const QString path = dialogs.saveFileName();
     if (path.isEmpty())
         return;
-    // Written aside and renamed into place: a failed save leaves the old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
-        dialogs.message(UiTexts::fileNotSaved(path, file.errorString()));
+    // Written aside, checked and renamed into place: a failed save leaves the old file whole.
+    QString reason;
+    if (!SafeFileWriter::save(path, bytes, reason))
+        dialogs.message(UiTexts::fileNotSaved(path, reason));
 }
 
 } // namespace ResultFile
