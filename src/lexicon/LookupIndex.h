@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "UninitializedAllocator.h"
+
 #include <QStringView>
 
 #include <cstdint>
@@ -56,12 +58,13 @@ public:
 private:
     bool insertEntries(const WordList &list);
 
-    std::vector<std::uint64_t> m_slots; // hash tag << 32 | entry index + 1; 0 is free
+    std::vector<std::uint64_t, UninitializedAllocator<std::uint64_t>>
+        m_slots; // tag << 32 | entry index + 1; 0 is free
     std::uint64_t m_mask = 0;
     // A filter small enough to stay in the processor's cache, two bits per entry in one word:
     // most texts a scan looks up are not there, and the filter turns them away without
     // touching the table.
-    std::vector<std::uint64_t> m_filter;
+    std::vector<std::uint64_t, UninitializedAllocator<std::uint64_t>> m_filter;
     std::uint64_t m_filterMask = 0;
     std::unordered_set<std::string> m_otherKeys; // sort keys of the entries not hashed by letters
     bool m_inOrder = false;
