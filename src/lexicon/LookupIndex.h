@@ -48,6 +48,14 @@ public:
     //! the collator.
     std::optional<bool> find(const WordList &list, QStringView text) const;
 
+    //! For every entry of list, whether find() holds the entry's reversal: kYes, kNo, or
+    //! kUnknown where the caller must look it up itself. Made in one pass that fetches the
+    //! index's memory for many entries at once, for the scans that look up every reversal.
+    std::vector<std::uint8_t> reversalsHeld(const WordList &list) const;
+    static constexpr std::uint8_t kNo = 0;
+    static constexpr std::uint8_t kYes = 1;
+    static constexpr std::uint8_t kUnknown = 2;
+
     std::size_t memoryBytes() const;
 
     //! The lower-case form of a letter the index folds by itself, or 0 for any other character.
@@ -57,6 +65,9 @@ public:
 
 private:
     bool insertEntries(const WordList &list);
+    bool passesFilter(std::uint64_t h) const;
+    bool inTable(const WordList &list, const std::string &folded, std::uint64_t h) const;
+    bool inOtherKeys(QStringView text) const;
 
     std::vector<std::uint64_t, UninitializedAllocator<std::uint64_t>>
         m_slots; // tag << 32 | entry index + 1; 0 is free
