@@ -36,7 +36,7 @@ trap 'rm -rf "$out"' EXIT
 # hyperfine over the given commands; prints one row per command: mean wall ms, CPU ms.
 measure() {
     local json="$out/h.json"
-    hyperfine -N --warmup 3 --runs "$runs" --export-json "$json" "$@" >/dev/null 2>&1
+    hyperfine -N -i --warmup 3 --runs "$runs" --export-json "$json" "$@" >/dev/null 2>&1
     python3 - "$json" <<'PY'
 import json, sys
 for r in json.load(open(sys.argv[1]))["results"]:

@@ -221,8 +221,17 @@ private slots:
             if (!word.isEmpty())
                 texts << word.chopped(1);
         }
-        for (const QString &text : std::as_const(texts))
+        for (const QString &text : std::as_const(texts)) {
             QVERIFY2(list.indexedLookup(text) == list.lookup(text), qPrintable(text));
+            // A text that is not an entry of the list is reversed and looked up.
+            QVERIFY2(list.reversalLookup(text) == list.lookup(WordScans::reversed(text)),
+                     qPrintable(text));
+        }
+        for (qsizetype i = 0; i < list.count(); ++i) {
+            QVERIFY2(list.reversalLookup(list.at(i)) ==
+                         list.lookup(WordScans::reversed(list.at(i))),
+                     qPrintable(list.at(i).toString()));
+        }
         LookupIndex index(list);
         QCOMPARE(index.inOrder(), inOrder);
     }
@@ -246,6 +255,15 @@ private slots:
             });
             const WordList list = WordList::fromStrings(words);
             QCOMPARE(Collation::firstOutOfOrder(list), -1);
+            // As the reversible-word scan asks, entry by entry, then in another order.
+            for (qsizetype i = 0; i < list.count(); ++i) {
+                QCOMPARE(list.reversalLookup(list.at(i)),
+                         list.lookup(WordScans::reversed(list.at(i))));
+            }
+            for (qsizetype i = list.count() - 1; i >= 0; i -= 7) {
+                QCOMPARE(list.reversalLookup(list.at(i)),
+                         list.lookup(WordScans::reversed(list.at(i))));
+            }
             for (const QString &word : std::as_const(words)) {
                 const QString reversal = WordScans::reversed(word);
                 QVERIFY2(list.indexedLookup(reversal) == list.lookup(reversal),

@@ -224,18 +224,8 @@ bool LookupIndex::insertEntries(const WordList &list)
     return true;
 }
 
-std::optional<bool> LookupIndex::find(const WordList &list, QStringView text) const
+bool LookupIndex::inTable(const WordList &list, const std::string &folded, std::uint64_t h) const
 {
-    if (!m_inOrder || text.isEmpty())
-        return std::nullopt;
-    thread_local std::string folded;
-    if (!foldText(text, folded))
-        return std::nullopt;
-    const std::uint64_t h =
-        hashBytes(reinterpret_cast<const unsigned char *>(folded.data()), folded.size());
-    const FilterBits filter = filterBits(h, m_filterMask);
-    if ((m_filter[filter.word] & filter.bits) != filter.bits)
-        return m_otherKeys.empty() ? false : m_otherKeys.contains(sortKey(text));
     const std::uint64_t tag = h & 0xFFFFFFFF00000000ull;
     for (std::uint64_t pos = h & m_mask; m_slots[pos] != 0; pos = (pos + 1) & m_mask) {
         const std::uint64_t slot = m_slots[pos];
@@ -251,9 +241,85 @@ std::optional<bool> LookupIndex::find(const WordList &list, QStringView text) co
         if (same)
             return true;
     }
-    if (m_otherKeys.empty())
-        return false;
-    return m_otherKeys.contains(sortKey(text));
+    return false;
+}
+
+bool LookupIndex::passesFilter(std::uint64_t h) const
+{
+    const FilterBits filter = filterBits(h, m_filterMask);
+    return (m_filter[filter.word] & filter.bits) == filter.bits;
+}
+
+bool LookupIndex::inOtherKeys(QStringView text) const
+{
+    return !m_otherKeys.empty() && m_otherKeys.contains(sortKey(text));
+}
+
+std::optional<bool> LookupIndex::find(const WordList &list, QStringView text) const
+{
+    if (!m_inOrder || text.isEmpty())
+        return std::nullopt;
+    thread_local std::string folded;
+    if (!foldText(text, folded))
+        return std::nullopt;
+    const std::uint64_t h =
+        hashBytes(reinterpret_cast<const unsigned char *>(folded.data()), folded.size());
+    return (passesFilter(h) && inTable(list, folded, h)) || inOtherKeys(text);
+}
+
+std::vector<std::uint8_t> LookupIndex::reversalsHeld(const WordList &list) const
+{
+    const std::size_t n = std::size_t(list.count());
+    std::vector<std::uint8_t> held(n, kUnknown);
+    if (!m_inOrder)
+        return held;
+    // By batches, in three steps, so that the cache lines of a whole batch are on their way
+    // together: hash every reversal and ask for its filter word; test the filters and ask for
+    // the table's lines of those that pass; probe those.
+    constexpr std::size_t kBatch = 32;
+    std::string folded[kBatch];
+    std::uint64_t hashes[kBatch];
+    bool probe[kBatch];
+    for (std::size_t first = 0; first < n; first += kBatch) {
+        const std::size_t last = std::min(n, first + kBatch);
+        for (std::size_t i = first; i < last; ++i) {
+            const std::size_t k = i - first;
+            probe[k] = false;
+            const QByteArrayView bytes = list.bytesAt(qsizetype(i));
+            std::string &out = folded[k];
+            out.resize(std::size_t(bytes.size()));
+            bool letters = !bytes.isEmpty();
+            for (qsizetype b = 0; b < bytes.size(); ++b) {
+                const unsigned char f = kLetters[static_cast<unsigned char>(bytes[b])].folded;
+                out[std::size_t(bytes.size() - 1 - b)] = static_cast<char>(f);
+                letters &= f != 0;
+            }
+            if (!letters)
+                continue; // left to lookup()
+            hashes[k] = hashBytes(reinterpret_cast<const unsigned char *>(out.data()), out.size());
+            __builtin_prefetch(&m_filter[filterBits(hashes[k], m_filterMask).word]);
+            probe[k] = true;
+        }
+        for (std::size_t k = 0; k < last - first; ++k) {
+            if (!probe[k])
+                continue;
+            if (passesFilter(hashes[k])) {
+                __builtin_prefetch(&m_slots[hashes[k] & m_mask]);
+            } else {
+                probe[k] = false;
+                held[first + k] = m_otherKeys.empty() ? kNo : kUnknown;
+            }
+        }
+        for (std::size_t k = 0; k < last - first; ++k) {
+            if (!probe[k])
+                continue;
+            if (inTable(list, folded[k], hashes[k]))
+                held[first + k] = kYes;
+            else
+                held[first + k] = m_otherKeys.empty() ? kNo : kUnknown;
+        }
+    }
+    return held;
 }
 
 std::size_t LookupIndex::memoryBytes() const

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "UninitializedAllocator.h"
+
 #include <QStringView>
 
 #include <cstdint>
@@ -46,6 +48,14 @@ public:
     //! the collator.
     std::optional<bool> find(const WordList &list, QStringView text) const;
 
+    //! For every entry of list, whether find() holds the entry's reversal: kYes, kNo, or
+    //! kUnknown where the caller must look it up itself. Made in one pass that fetches the
+    //! index's memory for many entries at once, for the scans that look up every reversal.
+    std::vector<std::uint8_t> reversalsHeld(const WordList &list) const;
+    static constexpr std::uint8_t kNo = 0;
+    static constexpr std::uint8_t kYes = 1;
+    static constexpr std::uint8_t kUnknown = 2;
+
     std::size_t memoryBytes() const;
 
     //! The lower-case form of a letter the index folds by itself, or 0 for any other character.
@@ -55,13 +65,17 @@ public:
 
 private:
     bool insertEntries(const WordList &list);
+    bool passesFilter(std::uint64_t h) const;
+    bool inTable(const WordList &list, const std::string &folded, std::uint64_t h) const;
+    bool inOtherKeys(QStringView text) const;
 
-    std::vector<std::uint64_t> m_slots; // hash tag << 32 | entry index + 1; 0 is free
+    std::vector<std::uint64_t, UninitializedAllocator<std::uint64_t>>
+        m_slots; // tag << 32 | entry index + 1; 0 is free
     std::uint64_t m_mask = 0;
     // A filter small enough to stay in the processor's cache, two bits per entry in one word:
     // most texts a scan looks up are not there, and the filter turns them away without
     // touching the table.
-    std::vector<std::uint64_t> m_filter;
+    std::vector<std::uint64_t, UninitializedAllocator<std::uint64_t>> m_filter;
     std::uint64_t m_filterMask = 0;
     std::unordered_set<std::string> m_otherKeys; // sort keys of the entries not hashed by letters
     bool m_inOrder = false;

@@ -112,6 +112,8 @@ void WordList::dropDerived()
         m_keys.clear();
     }
     m_index.reset();
+    m_reversalsHeld = {};
+    m_nextEntry = 0;
 }
 
 void WordList::makeLetters() const
@@ -179,11 +181,52 @@ bool WordList::indexedLookup(QStringView text) const
     return lookup(text);
 }
 
+qsizetype WordList::indexOfEntry(QStringView entry) const
+{
+    const char16_t *base = m_text.data();
+    const auto *text = reinterpret_cast<const char16_t *>(entry.utf16());
+    if (entry.isEmpty() || text < base || text >= base + m_offsets.back())
+        return -1;
+    const auto start = std::uint32_t(text - base);
+    qsizetype index = m_nextEntry;
+    if (index >= count() || m_offsets[std::size_t(index)] != start) {
+        index = qsizetype(std::lower_bound(m_offsets.begin(), m_offsets.end() - 1, start) -
+                          m_offsets.begin());
+    }
+    // Empty entries share their start with the entry after them.
+    while (index < count() && m_offsets[std::size_t(index)] == start && lengthAt(index) == 0)
+        ++index;
+    if (index >= count() || m_offsets[std::size_t(index)] != start ||
+        lengthAt(index) != entry.size())
+        return -1;
+    m_nextEntry = index + 1;
+    return index;
+}
+
+bool WordList::reversalLookup(QStringView entry) const
+{
+    const qsizetype index = indexOfEntry(entry);
+    if (index >= 0) {
+        if (!m_index)
+            makeOrFail([this] { m_index = std::make_unique<LookupIndex>(*this); });
+        if (m_index->inOrder() && m_reversalsHeld.empty())
+            makeOrFail([this] { m_reversalsHeld = m_index->reversalsHeld(*this); });
+        if (!m_reversalsHeld.empty()) {
+            const std::uint8_t held = m_reversalsHeld[std::size_t(index)];
+            if (held != LookupIndex::kUnknown)
+                return held == LookupIndex::kYes;
+        }
+    }
+    QString reversal(entry.size(), Qt::Uninitialized);
+    std::reverse_copy(entry.begin(), entry.end(), reversal.begin());
+    return index >= 0 ? lookup(reversal) : indexedLookup(reversal);
+}
+
 std::size_t WordList::memoryBytes() const
 {
     return m_text.capacity() * sizeof(char16_t) + m_bytes.capacity() +
            m_offsets.capacity() * sizeof(std::uint32_t) +
            m_letters.capacity() * sizeof(std::uint32_t) +
            m_keyStart.capacity() * sizeof(std::size_t) + m_keys.capacity() +
-           (m_index ? m_index->memoryBytes() : 0);
+           m_reversalsHeld.capacity() + (m_index ? m_index->memoryBytes() : 0);
 }

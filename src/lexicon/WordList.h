@@ -96,6 +96,11 @@ public:
     //! The answer of lookup(text) through a hash of the entries' collation keys when the list
     //! has been found in order (checked once, on first use); lookup() itself otherwise.
     bool indexedLookup(QStringView text) const;
+    //! lookup() of the reversal of entry (its characters from last to first), where entry is a
+    //! word of this list as at() gives it: on a list found in order the answers for every entry
+    //! are made together on first use, so a scan of all the words pays one pass. Any other
+    //! text is reversed and looked up.
+    bool reversalLookup(QStringView entry) const;
 
     //! Bytes the list holds on the heap, first-use data included.
     std::size_t memoryBytes() const;
@@ -105,6 +110,7 @@ private:
     void makeLetters() const;
     void decodeText();
     const std::uint8_t *keyAt(qsizetype index) const;
+    qsizetype indexOfEntry(QStringView entry) const;
 
     std::vector<char16_t, UninitializedAllocator<char16_t>> m_text;
     Bytes m_bytes;
@@ -119,4 +125,6 @@ private:
     mutable std::vector<std::uint8_t> m_keys;
 
     mutable std::unique_ptr<LookupIndex> m_index;
+    mutable std::vector<std::uint8_t> m_reversalsHeld; // LookupIndex::reversalsHeld()
+    mutable qsizetype m_nextEntry = 0;                 // where indexOfEntry() looks first
 };

@@ -72,7 +72,7 @@ RunResult reversibles(const WordList &list, ResultSink &sink)
     return scan(list, u"Bifronti:", sink, [&list, &reversal](QStringView word, QString &line) {
         reversal.resize(word.size());
         std::reverse_copy(word.begin(), word.end(), reversal.begin());
-        if (!list.indexedLookup(reversal))
+        if (!list.reversalLookup(word))
             return false;
         line = reversibleLine(word, reversal);
         return true;
