@@ -6,6 +6,7 @@ verbix_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libicu-dev
     libbenchmark-dev fonts-dejavu-core
+    qt6-translations-l10n poppler-utils
 )
 
 verbix_ensure_deps() {
