@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "QtDialogs.h"
 #include "TfMain.h"
+#include "UiLanguage.h"
 #include "UiTexts.h"
 #include "lexicon/Lexicon.h"
 #include "search/RunTexts.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("verbix"));
     QApplication::setApplicationVersion(QStringLiteral(VERBIX_VERSION));
+    UiLanguage::useItalian(app);
 
     QtDialogs dialogs;
     Lexicon lexicon;
