@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "AboutDialog.h"
 
-#include "Dialogs.h"
+#include "widgets/Dialogs.h"
 
 #include <QDir>
 #include <QFrame>

@@ -20,16 +20,16 @@ class UpperCaseDelegate;
     click on a heading sorts the rows by that column, ascending and descending
     in turn whatever column the previous click chose.
 */
-class TfAfa final : public QDialog
+class AfaWindow final : public QDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TfAfa)
+    Q_DISABLE_COPY_MOVE(AfaWindow)
 
 public:
     //! Rows of candidates under the heading row.
     static constexpr int kRows = 49;
 
-    explicit TfAfa(Dialogs &dialogs, QWidget *parent = nullptr);
+    explicit AfaWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

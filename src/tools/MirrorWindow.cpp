@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "TfSpecchio.h"
+#include "MirrorWindow.h"
 
 #include "Mirror.h"
-#include "ToolWidgets.h"
 #include "lexicon/CodePage.h"
-#include "ui/Dialogs.h"
-#include "ui/UiTexts.h"
+#include "widgets/Dialogs.h"
+#include "widgets/ToolWidgets.h"
+#include "widgets/UiTexts.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -62,7 +62,7 @@ QString fileText(QByteArrayView bytes)
 
 } // namespace
 
-TfSpecchio::TfSpecchio(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
+MirrorWindow::MirrorWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("fSpecchio"));
     Panel1 = named(new QWidget(this), "Panel1");
@@ -101,14 +101,14 @@ TfSpecchio::TfSpecchio(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_d
     ToolWidgets::setUpWindow(this, QStringLiteral("Specchio"), {640, 420});
     setSizeGripEnabled(true);
 
-    connect(Memo1, &QPlainTextEdit::textChanged, this, &TfSpecchio::Memo1Change);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &MirrorWindow::Memo1Change);
     connect(Memo2, &QPlainTextEdit::textChanged, this, [this] { m_mirrorEdited = true; });
-    connect(BitBtn1, &QPushButton::clicked, this, &TfSpecchio::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfSpecchio::BitBtn2Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TfSpecchio::BitBtn4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &MirrorWindow::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &MirrorWindow::BitBtn2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &MirrorWindow::BitBtn4Click);
 }
 
-void TfSpecchio::Memo1Change()
+void MirrorWindow::Memo1Change()
 {
     const QString text = memoText(Memo1);
     m_mirror = Mirror::mirrored(text);
@@ -120,7 +120,7 @@ void TfSpecchio::Memo1Change()
     m_mirrorEdited = false;
 }
 
-void TfSpecchio::BitBtn1Click()
+void MirrorWindow::BitBtn1Click()
 {
     const QString path = m_dialogs.openFileName();
     if (path.isEmpty())
@@ -138,18 +138,18 @@ void TfSpecchio::BitBtn1Click()
     Memo1->setPlainText(fileText(bytes));
 }
 
-void TfSpecchio::BitBtn2Click()
+void MirrorWindow::BitBtn2Click()
 {
     saveText(memoText(Memo1));
 }
 
-void TfSpecchio::BitBtn4Click()
+void MirrorWindow::BitBtn4Click()
 {
     // Typed into since the last rebuild: what it shows now, with the breaks it now has.
     saveText(m_mirrorEdited ? memoText(Memo2) : m_mirror);
 }
 
-void TfSpecchio::saveText(const QString &text)
+void MirrorWindow::saveText(const QString &text)
 {
     const QString path = m_dialogs.saveFileName();
     if (path.isEmpty())

@@ -13,13 +13,13 @@ class QPushButton;
     "Controllo frase palindroma": says, on every change of the phrase, whether
     its letters read the same backwards (PhraseChecks::palindromeVerdict).
 */
-class TfPalindromo final : public QDialog
+class PalindromeWindow final : public QDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TfPalindromo)
+    Q_DISABLE_COPY_MOVE(PalindromeWindow)
 
 public:
-    explicit TfPalindromo(Dialogs &dialogs, QWidget *parent = nullptr);
+    explicit PalindromeWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
 private:
     void editFraseChange();

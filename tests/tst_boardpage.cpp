@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // The page "Lavagna" driven as a user drives it: typing, the buttons, the mouse on the board.
-#include "board/LavagnaPage.h"
-#include "board/LetterBoard.h"
 #include "RecordingDialogs.h"
+#include "board/BoardPage.h"
+#include "board/LetterBoard.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -31,10 +31,9 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-
 } // namespace
 
-class TestLavagnaPage : public QObject
+class TestBoardPage : public QObject
 {
     Q_OBJECT
 
@@ -42,7 +41,7 @@ private slots:
     void init()
     {
         m_dialogs = std::make_unique<RecordingDialogs>();
-        m_page = std::make_unique<LavagnaPage>(*m_dialogs);
+        m_page = std::make_unique<BoardPage>(*m_dialogs);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
         m_grid = m_page->findChild<QTableView *>(u"grdLavagna"_s);
@@ -326,10 +325,10 @@ private:
     }
 
     std::unique_ptr<RecordingDialogs> m_dialogs;
-    std::unique_ptr<LavagnaPage> m_page;
+    std::unique_ptr<BoardPage> m_page;
     QTableView *m_grid = nullptr;
     QLineEdit *m_edit = nullptr;
 };
 
-QTEST_MAIN(TestLavagnaPage)
-#include "tst_lavagnapage.moc"
+QTEST_MAIN(TestBoardPage)
+#include "tst_boardpage.moc"

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "TfMain.h"
+#include "MainWindow.h"
 
-#include "Dialogs.h"
-#include "ModelSink.h"
-#include "RadioGroup.h"
-#include "ResultListModel.h"
-#include "TStampaForm.h"
-#include "UiTexts.h"
-#include "board/LavagnaPage.h"
+#include "PrintDialog.h"
+#include "board/BoardPage.h"
 #include "lexicon/Lexicon.h"
-#include "search/AnagramPage.h"
+#include "search/AnagramLists.h"
 #include "search/AnagramSearch.h"
 #include "search/BisensiSearch.h"
 #include "search/LetterSearch.h"
@@ -18,11 +13,17 @@
 #include "search/VocabularySearch.h"
 #include "search/WordAnalysis.h"
 #include "search/WordScans.h"
-#include "tools/TfAfa.h"
-#include "tools/TfCct.h"
-#include "tools/TfCfa.h"
-#include "tools/TfPalindromo.h"
-#include "tools/TfSpecchio.h"
+#include "tools/AfaWindow.h"
+#include "tools/CernitaWindow.h"
+#include "tools/MirrorWindow.h"
+#include "tools/PalindromeWindow.h"
+#include "tools/PhraseAnagramWindow.h"
+#include "widgets/Dialogs.h"
+#include "widgets/ModelSink.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ResultListModel.h"
+#include "widgets/UiTexts.h"
+#include "widgets/VocabularyGroup.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -100,7 +101,7 @@ void setDefaultButton(QWidget *page, QPushButton *button)
 
 } // namespace
 
-TfMain::TfMain(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent)
+MainWindow::MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent), m_lexicon(lexicon), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("fMain"));
@@ -122,14 +123,14 @@ TfMain::TfMain(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent)
     buildStatusBar();
     buildMenus();
     m_stampa =
-        new TStampaForm(m_dialogs, this); // made once: its choices last while the program runs
+        new PrintDialog(m_dialogs, this); // made once: its choices last while the program runs
     setFixedSize(600, 498 + statusBar()->sizeHint().height());
 
     Timer = named(new QTimer(this), "Timer");
     Timer->setInterval(1000);
-    connect(Timer, &QTimer::timeout, this, &TfMain::TimerTimer);
-    connect(Stop, &QPushButton::clicked, this, &TfMain::StopClick);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TfMain::PageControl1Change);
+    connect(Timer, &QTimer::timeout, this, &MainWindow::TimerTimer);
+    connect(Stop, &QPushButton::clicked, this, &MainWindow::StopClick);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::PageControl1Change);
 
     // Start-up state: counters at 0, Stop hidden, the first page with the focus in its box,
     // the complete vocabulary chosen, the length range off.
@@ -137,16 +138,16 @@ TfMain::TfMain(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent)
     Stop->hide();
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
-    TipoVocV->setItemIndex(1);
-    TipoVocA->setItemIndex(0);
-    TipoVocL->setItemIndex(1);
-    TipoVocG->setItemIndex(1);
+    TipoVocV->setVocabulary(Lexicon::Vocabulary::Complete);
+    TipoVocA->setVocabulary(Lexicon::Vocabulary::Reduced);
+    TipoVocL->setVocabulary(Lexicon::Vocabulary::Complete);
+    TipoVocG->setVocabulary(Lexicon::Vocabulary::Complete);
     EditMin->setEnabled(false);
     EditMax->setEnabled(false);
     EditRicerca->setFocus();
 }
 
-TfMain::~TfMain()
+MainWindow::~MainWindow()
 {
     // The tab widgets announce their last page changes while the window's children go; by then
     // the handlers' data are gone.
@@ -154,14 +155,14 @@ TfMain::~TfMain()
     PageControl2->disconnect(this);
 }
 
-QWidget *TfMain::buildPage(QLatin1StringView name)
+QWidget *MainWindow::buildPage(QLatin1StringView name)
 {
     if (name == QLatin1StringView("Vocabolario"))
         return buildVocabolario();
     if (name == QLatin1StringView("Anagramma"))
         return buildAnagramma();
     if (name == QLatin1StringView("Lavagna"))
-        return m_lavagna = new LavagnaPage(m_dialogs, PageControl1);
+        return m_lavagna = new BoardPage(m_dialogs, PageControl1);
     if (name == QLatin1StringView("Lettere"))
         return buildLettere();
     if (name == QLatin1StringView("Giochi"))
@@ -171,7 +172,7 @@ QWidget *TfMain::buildPage(QLatin1StringView name)
     return new QWidget(PageControl1); // the crossword page, whose tab stays hidden
 }
 
-QWidget *TfMain::buildVocabolario()
+QWidget *MainWindow::buildVocabolario()
 {
     auto *page = new QWidget(PageControl1);
     auto *left = new QVBoxLayout;
@@ -201,10 +202,7 @@ QWidget *TfMain::buildVocabolario()
     rangeLayout->addWidget(EditMax);
     left->addWidget(range);
 
-    TipoVocV =
-        named(new RadioGroup(QStringLiteral(" Vocabolario "),
-                             {QStringLiteral("Ridotto"), QStringLiteral("Completo")}, 2, page),
-              "TipoVocV");
+    TipoVocV = named(new VocabularyGroup(page), "TipoVocV");
     left->addWidget(TipoVocV);
     RicercaV = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaV");
     left->addWidget(RicercaV);
@@ -218,13 +216,13 @@ QWidget *TfMain::buildVocabolario()
     layout->addLayout(resultColumn(page, TotaleV, "TotaleV", ListBoxV, m_listV, "ListBoxV"), 1);
 
     setDefaultButton(page, RicercaV);
-    connect(EditRicerca, &QLineEdit::textChanged, this, &TfMain::EditRicercaChange);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TfMain::SpeedButton1Click);
-    connect(RicercaV, &QPushButton::clicked, this, &TfMain::RicercaVClick);
+    connect(EditRicerca, &QLineEdit::textChanged, this, &MainWindow::EditRicercaChange);
+    connect(SpeedButton1, &QToolButton::clicked, this, &MainWindow::SpeedButton1Click);
+    connect(RicercaV, &QPushButton::clicked, this, &MainWindow::RicercaVClick);
     return page;
 }
 
-void TfMain::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     QAction *printer = file->addAction(QStringLiteral("&Stampante..."));
@@ -233,42 +231,42 @@ void TfMain::buildMenus()
     file->addSeparator();
     QAction *exit = file->addAction(QStringLiteral("&Esci"));
     exit->setObjectName(QStringLiteral("Exit1"));
-    connect(exit, &QAction::triggered, this, &TfMain::Exit1Click);
+    connect(exit, &QAction::triggered, this, &MainWindow::Exit1Click);
 
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Strumenti"));
     addToolCommand(tools, "Controllofrasepalindroma1",
                    QStringLiteral("Controllo frase &palindroma"),
-                   [this] { return new TfPalindromo(m_dialogs, this); });
+                   [this] { return new PalindromeWindow(m_dialogs, this); });
     addToolCommand(tools, "Controllocernitatotale1", QStringLiteral("Controllo &cernita totale"),
-                   [this] { return new TfCct(m_dialogs, this); });
+                   [this] { return new CernitaWindow(m_dialogs, this); });
     addToolCommand(tools, "Frasianagrammate1", QStringLiteral("Controllo &frase anagrammata"),
-                   [this] { return new TfCfa(m_dialogs, this); });
+                   [this] { return new PhraseAnagramWindow(m_dialogs, this); });
     // The mirror window stays out of reach: its menu item is built hidden and never shown.
     addToolCommand(tools, "Specchio1", QStringLiteral("&Specchio"), [this] {
-        return new TfSpecchio(m_dialogs, this);
+        return new MirrorWindow(m_dialogs, this);
     })->setVisible(false);
     tools->addSeparator();
     addToolCommand(tools, "Analisifrasianagrammate1",
                    QStringLiteral("&AFA - Analisi frasi anagrammate"),
-                   [this] { return new TfAfa(m_dialogs, this); });
+                   [this] { return new AfaWindow(m_dialogs, this); });
 
     QMenu *show = menuBar()->addMenu(QStringLiteral("&Mostra"));
     QAction *info = show->addAction(QStringLiteral("&Info vocabolari"));
     info->setObjectName(QStringLiteral("Infovocabolari1"));
-    connect(info, &QAction::triggered, this, &TfMain::Infovocabolari1Click);
+    connect(info, &QAction::triggered, this, &MainWindow::Infovocabolari1Click);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&?"));
     QAction *aiuto = help->addAction(QStringLiteral("&Aiuto"));
     aiuto->setObjectName(QStringLiteral("Aiuto1"));
-    connect(aiuto, &QAction::triggered, this, &TfMain::Aiuto1Click);
+    connect(aiuto, &QAction::triggered, this, &MainWindow::Aiuto1Click);
 
     // A double-click on a result list shows its selected line.
     for (QListView *view : {ListBoxV, ListBoxA, ListBoxPI, ListBoxL, ListBoxG})
         connect(view, &QListView::doubleClicked, this, [this, view] { showSelectedLine(view); });
 }
 
-QAction *TfMain::addToolCommand(QMenu *menu, const char *name, const QString &caption,
-                                std::function<QDialog *()> create)
+QAction *MainWindow::addToolCommand(QMenu *menu, const char *name, const QString &caption,
+                                    std::function<QDialog *()> create)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1StringView(name));
@@ -276,7 +274,7 @@ QAction *TfMain::addToolCommand(QMenu *menu, const char *name, const QString &ca
     return action;
 }
 
-void TfMain::openToolWindow(const std::function<QDialog *()> &create)
+void MainWindow::openToolWindow(const std::function<QDialog *()> &create)
 {
     // A fresh window each time, shown modally while the main window is minimised; the main
     // window comes back to its normal state however the tool window ends.
@@ -287,12 +285,12 @@ void TfMain::openToolWindow(const std::function<QDialog *()> &create)
     showNormal();
 }
 
-void TfMain::Exit1Click()
+void MainWindow::Exit1Click()
 {
     close();
 }
 
-void TfMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closed while a search lets events run: the search ends at its next step instead of
     // running on behind a window that is gone.
@@ -300,19 +298,20 @@ void TfMain::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-void TfMain::Infovocabolari1Click()
+void MainWindow::Infovocabolari1Click()
 {
     m_dialogs.message(m_lexicon.infoLines().join(u'\r'));
 }
 
-void TfMain::Aiuto1Click()
+void MainWindow::Aiuto1Click()
 {
     m_dialogs.openUrl(QUrl::fromLocalFile(m_helpPage));
 }
 
-QLayout *TfMain::outputButtons(QWidget *page, const char *save, const char *copy, const char *print,
-                               const char *help, std::function<ResultListModel *()> saveList,
-                               std::function<ResultListModel *()> copyList)
+QLayout *MainWindow::outputButtons(QWidget *page, const char *save, const char *copy,
+                                   const char *print, const char *help,
+                                   std::function<ResultListModel *()> saveList,
+                                   std::function<ResultListModel *()> copyList)
 {
     auto *grid = new QGridLayout;
     auto *saveButton = named(new QPushButton(QStringLiteral("Salva"), page), save);
@@ -323,16 +322,16 @@ QLayout *TfMain::outputButtons(QWidget *page, const char *save, const char *copy
     auto *printButton = named(new QPushButton(QStringLiteral("Stampa"), page), print);
     grid->addWidget(printButton, 1, 0);
     grid->addWidget(helpButton, 1, 1);
-    connect(printButton, &QPushButton::clicked, this, &TfMain::StampaVClick);
+    connect(printButton, &QPushButton::clicked, this, &MainWindow::StampaVClick);
     connect(saveButton, &QPushButton::clicked, this,
             [this, saveList] { this->saveList(saveList()); });
     connect(copyButton, &QPushButton::clicked, this,
             [this, copyList] { this->copyList(copyList()); });
-    connect(helpButton, &QPushButton::clicked, this, &TfMain::Aiuto1Click);
+    connect(helpButton, &QPushButton::clicked, this, &MainWindow::Aiuto1Click);
     return grid;
 }
 
-void TfMain::saveList(const ResultListModel *list)
+void MainWindow::saveList(const ResultListModel *list)
 {
     const QString path = m_dialogs.saveFileName();
     if (path.isEmpty())
@@ -345,27 +344,27 @@ void TfMain::saveList(const ResultListModel *list)
     }
 }
 
-void TfMain::StampaVClick()
+void MainWindow::StampaVClick()
 {
     m_stampa->prepare(m_searchKind, EditRicerca->text());
     m_stampa->exec();
 }
 
-void TfMain::copyList(const ResultListModel *list)
+void MainWindow::copyList(const ResultListModel *list)
 {
     m_dialogs.setClipboardText(ResultText::clipboardText(list->lines()));
     m_dialogs.message(ResultText::copiedMessage(list->lines().count()));
 }
 
-void TfMain::showSelectedLine(const QListView *view)
+void MainWindow::showSelectedLine(const QListView *view)
 {
     const QModelIndexList selected = view->selectionModel()->selectedIndexes();
     for (const QModelIndex &index : selected)
         m_dialogs.message(index.data().toString());
 }
 
-QLayout *TfMain::resultColumn(QWidget *page, QLabel *&total, const char *totalName,
-                              QListView *&view, ResultListModel *&model, const char *viewName)
+QLayout *MainWindow::resultColumn(QWidget *page, QLabel *&total, const char *totalName,
+                                  QListView *&view, ResultListModel *&model, const char *viewName)
 {
     auto *column = new QVBoxLayout;
     auto *heading = new QHBoxLayout;
@@ -380,7 +379,7 @@ QLayout *TfMain::resultColumn(QWidget *page, QLabel *&total, const char *totalNa
     return column;
 }
 
-QWidget *TfMain::buildAnagramma()
+QWidget *MainWindow::buildAnagramma()
 {
     auto *page = new QWidget(PageControl1);
     auto *left = new QVBoxLayout;
@@ -399,16 +398,13 @@ QWidget *TfMain::buildAnagramma()
         m_wordCounts[std::size_t(k)] = box;
     }
     left->addWidget(counts);
-    TipoVocA =
-        named(new RadioGroup(QStringLiteral(" Vocabolario "),
-                             {QStringLiteral("Ridotto"), QStringLiteral("Completo")}, 2, page),
-              "TipoVocA");
+    TipoVocA = named(new VocabularyGroup(page), "TipoVocA");
     left->addWidget(TipoVocA);
     RicercaA = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaA");
     left->addWidget(RicercaA);
     BitBtn2 = named(new QPushButton(QStringLiteral("Usa la lavagna"), page), "BitBtn2");
     left->addWidget(BitBtn2);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfMain::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
     // Saving always writes the anagrams; copying takes the list of the sub-page shown.
     left->addLayout(outputButtons(
         page, "SalvaA", "CopiaA", "StampaA", "AiutoA", [this] { return m_listA; },
@@ -435,12 +431,12 @@ QWidget *TfMain::buildAnagramma()
     layout->addLayout(left, 0);
     layout->addLayout(right, 1);
     setDefaultButton(page, RicercaA);
-    connect(RicercaA, &QPushButton::clicked, this, &TfMain::RicercaAClick);
-    connect(PageControl2, &QTabWidget::currentChanged, this, &TfMain::PageControl2Change);
+    connect(RicercaA, &QPushButton::clicked, this, &MainWindow::RicercaAClick);
+    connect(PageControl2, &QTabWidget::currentChanged, this, &MainWindow::PageControl2Change);
     return page;
 }
 
-QWidget *TfMain::buildLettere()
+QWidget *MainWindow::buildLettere()
 {
     auto *page = new QWidget(PageControl1);
     auto *left = new QVBoxLayout;
@@ -460,10 +456,7 @@ QWidget *TfMain::buildLettere()
     rangeLayout->addWidget(new QLabel(QStringLiteral("max:"), range));
     rangeLayout->addWidget(EditMaxL);
     left->addWidget(range);
-    TipoVocL =
-        named(new RadioGroup(QStringLiteral(" Vocabolario "),
-                             {QStringLiteral("Ridotto"), QStringLiteral("Completo")}, 2, page),
-              "TipoVocL");
+    TipoVocL = named(new VocabularyGroup(page), "TipoVocL");
     left->addWidget(TipoVocL);
     RicercaL = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaL");
     left->addWidget(RicercaL);
@@ -476,12 +469,12 @@ QWidget *TfMain::buildLettere()
     layout->addLayout(left, 0);
     layout->addLayout(resultColumn(page, TotaleL, "TotaleL", ListBoxL, m_listL, "ListBoxL"), 1);
     setDefaultButton(page, RicercaL);
-    connect(EditLettere, &QLineEdit::textChanged, this, &TfMain::EditLettereChange);
-    connect(RicercaL, &QPushButton::clicked, this, &TfMain::RicercaLClick);
+    connect(EditLettere, &QLineEdit::textChanged, this, &MainWindow::EditLettereChange);
+    connect(RicercaL, &QPushButton::clicked, this, &MainWindow::RicercaLClick);
     return page;
 }
 
-QWidget *TfMain::buildGiochi()
+QWidget *MainWindow::buildGiochi()
 {
     auto *page = new QWidget(PageControl1);
     auto *left = new QVBoxLayout;
@@ -513,10 +506,7 @@ QWidget *TfMain::buildGiochi()
         ++row;
     }
     left->addWidget(sections);
-    TipoVocG =
-        named(new RadioGroup(QStringLiteral(" Vocabolario "),
-                             {QStringLiteral("Ridotto"), QStringLiteral("Completo")}, 2, page),
-              "TipoVocG");
+    TipoVocG = named(new VocabularyGroup(page), "TipoVocG");
     left->addWidget(TipoVocG);
     Analizza = named(new QPushButton(QStringLiteral("Analizza parola"), page), "Analizza");
     TuttiPalindromi =
@@ -536,14 +526,14 @@ QWidget *TfMain::buildGiochi()
     layout->addLayout(resultColumn(page, TotaleG, "TotaleG", ListBoxG, m_listG, "ListBoxG"), 1);
     setDefaultButton(page, Analizza);
     // The pattern box's change handler is shared: it drives the Vocabolario page's range.
-    connect(EditGiochi, &QLineEdit::textChanged, this, &TfMain::EditRicercaChange);
-    connect(Analizza, &QPushButton::clicked, this, &TfMain::AnalizzaClick);
-    connect(TuttiPalindromi, &QPushButton::clicked, this, &TfMain::TuttiPalindromiClick);
-    connect(TuttiBifronti, &QPushButton::clicked, this, &TfMain::TuttiBifrontiClick);
+    connect(EditGiochi, &QLineEdit::textChanged, this, &MainWindow::EditRicercaChange);
+    connect(Analizza, &QPushButton::clicked, this, &MainWindow::AnalizzaClick);
+    connect(TuttiPalindromi, &QPushButton::clicked, this, &MainWindow::TuttiPalindromiClick);
+    connect(TuttiBifronti, &QPushButton::clicked, this, &MainWindow::TuttiBifrontiClick);
     return page;
 }
 
-QWidget *TfMain::buildBisensi()
+QWidget *MainWindow::buildBisensi()
 {
     auto *page = new QWidget(PageControl1);
     auto *left = new QVBoxLayout;
@@ -617,15 +607,15 @@ QWidget *TfMain::buildBisensi()
     layout->addLayout(left, 0);
     layout->addLayout(right, 1);
     setDefaultButton(page, RicercaB);
-    connect(EditBisensi, &QLineEdit::textChanged, this, &TfMain::EditRicercaChange);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TfMain::SpeedButton2Click);
+    connect(EditBisensi, &QLineEdit::textChanged, this, &MainWindow::EditRicercaChange);
+    connect(SpeedButton2, &QToolButton::clicked, this, &MainWindow::SpeedButton2Click);
     connect(RicercaB, &QPushButton::clicked, this, [this] { RicercaBClick(false); });
     connect(TuttiB, &QPushButton::clicked, this, [this] { RicercaBClick(true); });
-    connect(ListBoxB, &QListView::clicked, this, &TfMain::ListBoxBClick);
+    connect(ListBoxB, &QListView::clicked, this, &MainWindow::ListBoxBClick);
     return page;
 }
 
-void TfMain::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
     BarComment = named(new QLabel(this), "BarComment");
     BarTime = named(new QLabel(QStringLiteral("Tempo: 0.000"), this), "BarTime");
@@ -636,7 +626,7 @@ void TfMain::buildStatusBar()
     statusBar()->addPermanentWidget(Stop);
 }
 
-ResultListModel *TfMain::resultListOf(SearchKind kind) const
+ResultListModel *MainWindow::resultListOf(SearchKind kind) const
 {
     switch (kind) {
     case SearchKind::Vocabolario:
@@ -653,7 +643,7 @@ ResultListModel *TfMain::resultListOf(SearchKind kind) const
     return nullptr;
 }
 
-QLabel *TfMain::totalLabelOf(SearchKind kind) const
+QLabel *MainWindow::totalLabelOf(SearchKind kind) const
 {
     switch (kind) {
     case SearchKind::Vocabolario:
@@ -670,17 +660,17 @@ QLabel *TfMain::totalLabelOf(SearchKind kind) const
     return nullptr;
 }
 
-void TfMain::SetComment(const QString &text)
+void MainWindow::SetComment(const QString &text)
 {
     BarComment->setText(text);
 }
 
-void TfMain::SetTime(const QString &text)
+void MainWindow::SetTime(const QString &text)
 {
     BarTime->setText(text);
 }
 
-void TfMain::StartTime()
+void MainWindow::StartTime()
 {
     // A monotonic clock: a run across midnight or a change of the clock still times right.
     m_startTime.start();
@@ -690,7 +680,7 @@ void TfMain::StartTime()
     Timer->start();
 }
 
-void TfMain::StopTime()
+void MainWindow::StopTime()
 {
     SetTime(RunTexts::timeLabel(m_startTime.elapsed(), RunTexts::timeSeparator()));
     Stop->hide();
@@ -705,34 +695,34 @@ void TfMain::StopTime()
     }
 }
 
-void TfMain::StopClick()
+void MainWindow::StopClick()
 {
     PageControl1->setEnabled(true);
     m_stopRequested = true;
     StopTime();
 }
 
-void TfMain::TimerTimer()
+void MainWindow::TimerTimer()
 {
     const QString progress = RunTexts::progress(m_searchKind, counter(m_searchKind));
     if (!progress.isNull())
         SetComment(progress);
 }
 
-void TfMain::PageControl1Change()
+void MainWindow::PageControl1Change()
 {
     const int index = PageControl1->currentIndex();
     if (index >= 0 && index < int(std::size(kPages)) && kPages[index].kind >= 0)
         m_searchKind = SearchKind(kPages[index].kind);
 }
 
-bool TfMain::pumpEvents()
+bool MainWindow::pumpEvents()
 {
     QCoreApplication::processEvents();
     return m_stopRequested;
 }
 
-void TfMain::EditRicercaChange()
+void MainWindow::EditRicercaChange()
 {
     VocabularySearch::RangeEdits edits{EditMin->isEnabled(), EditMin->minimum(), EditMin->value(),
                                        EditMax->value()};
@@ -747,13 +737,13 @@ void TfMain::EditRicercaChange()
     EditMax->setValue(edits.max);
 }
 
-void TfMain::SpeedButton1Click()
+void MainWindow::SpeedButton1Click()
 {
     m_listV->setLines(VocabularySearch::symbolHelpLines());
 }
 
-RunEnd TfMain::runOnPage(SearchKind kind, ResultListModel *list, QWidget *focus,
-                         const std::function<RunResult(ResultSink &)> &engine, int headingLines)
+RunEnd MainWindow::runOnPage(SearchKind kind, ResultListModel *list, QWidget *focus,
+                             const std::function<RunResult(ResultSink &)> &engine, int headingLines)
 {
     StartTime();
     m_stopRequested = false;
@@ -778,7 +768,7 @@ RunEnd TfMain::runOnPage(SearchKind kind, ResultListModel *list, QWidget *focus,
     return result.end;
 }
 
-void TfMain::RicercaVClick()
+void MainWindow::RicercaVClick()
 {
     if (EditRicerca->text().isEmpty()) {
         m_dialogs.message(RunTexts::nothingToSearch());
@@ -787,17 +777,17 @@ void TfMain::RicercaVClick()
     m_searchKind = SearchKind::Vocabolario;
     const VocabularySearch::LengthRange range{EditMin->isEnabled(), EditMin->value(),
                                               EditMax->value()};
-    const int item = TipoVocV->itemIndex();
+    const Lexicon::Vocabulary choice = TipoVocV->vocabulary();
     const RunEnd end =
         runOnPage(SearchKind::Vocabolario, m_listV, EditRicerca, [&](ResultSink &sink) {
-            return VocabularySearch::run(m_lexicon.vocabularyForItem(item), EditRicerca->text(),
-                                         range, sink);
+            return VocabularySearch::run(m_lexicon.vocabulary(choice), EditRicerca->text(), range,
+                                         sink);
         });
-    if (end == RunEnd::Stopped && item != 0)
+    if (end == RunEnd::Stopped && choice == Lexicon::Vocabulary::Complete)
         EditRicerca->setFocus();
 }
 
-void TfMain::RicercaAClick()
+void MainWindow::RicercaAClick()
 {
     const QString typed = EditAnagramma->text();
     if (typed.isEmpty()) {
@@ -816,7 +806,7 @@ void TfMain::RicercaAClick()
     AnagramSearch::WordCounts counts{};
     for (int k = 0; k < 5; ++k)
         counts[std::size_t(k)] = m_wordCounts[std::size_t(k)]->isChecked();
-    AnagramSearch search(m_lexicon.vocabularyForItem(TipoVocA->itemIndex()), typed, counts);
+    AnagramSearch search(m_lexicon.vocabulary(TipoVocA->vocabulary()), typed, counts);
     int &count = m_counters[std::size_t(SearchKind::Anagramma)];
     count = 0;
     m_stopRequested = false;
@@ -830,19 +820,19 @@ void TfMain::RicercaAClick()
     m_listA->flush();
     count = search.searchStarted() ? result.count : 0;
     if (result.end == RunEnd::Stopped) {
-        SetTime(AnagramPage::stopPath(m_startTime.elapsed(), RunTexts::timeSeparator()));
+        SetTime(AnagramLists::stopPath(m_startTime.elapsed(), RunTexts::timeSeparator()));
         return;
     }
     if (result.end == RunEnd::Overflowed) {
         m_dialogs.message(RunTexts::outOfResources());
     } else {
-        const auto active = PageControl2->currentIndex() == 0 ? AnagramPage::SubPage::Anagrammi
-                                                              : AnagramPage::SubPage::ParoleIncluse;
+        const auto shown = PageControl2->currentIndex() == 0 ? AnagramLists::Shown::Anagrams
+                                                             : AnagramLists::Shown::IncludedWords;
         QString total;
         m_listPI->edit([&](LineList &includedLines) {
             m_listA->edit([&](LineList &anagramLines) {
-                total = AnagramPage::completeRun(count, m_included->count(), active, anagramLines,
-                                                 includedLines);
+                total = AnagramLists::completeRun(count, m_included->count(), shown, anagramLines,
+                                                  includedLines);
             });
         });
         TotaleA->setText(total);
@@ -853,21 +843,21 @@ void TfMain::RicercaAClick()
     EditAnagramma->setFocus();
 }
 
-void TfMain::BitBtn2Click()
+void MainWindow::BitBtn2Click()
 {
     PageControl1->setCurrentWidget(m_lavagna);
     m_lavagna->useText(EditAnagramma->text());
 }
 
-void TfMain::PageControl2Change()
+void MainWindow::PageControl2Change()
 {
-    const auto active = PageControl2->currentIndex() == 0 ? AnagramPage::SubPage::Anagrammi
-                                                          : AnagramPage::SubPage::ParoleIncluse;
+    const auto shown = PageControl2->currentIndex() == 0 ? AnagramLists::Shown::Anagrams
+                                                         : AnagramLists::Shown::IncludedWords;
     TotaleA->setText(
-        AnagramPage::total(active, counter(SearchKind::Anagramma), m_included->count()));
+        AnagramLists::total(shown, counter(SearchKind::Anagramma), m_included->count()));
 }
 
-void TfMain::EditLettereChange()
+void MainWindow::EditLettereChange()
 {
     const LetterSearch::RangeEdits edits = LetterSearch::followLetters(
         EditLettere->text(), LetterSearch::RangeEdits{EditMinL->value(), EditMaxL->value()});
@@ -875,7 +865,7 @@ void TfMain::EditLettereChange()
     EditMaxL->setValue(edits.max);
 }
 
-void TfMain::RicercaLClick()
+void MainWindow::RicercaLClick()
 {
     const QString typed = EditLettere->text();
     const LetterSearch::RangeEdits range{EditMinL->value(), EditMaxL->value()};
@@ -884,15 +874,15 @@ void TfMain::RicercaLClick()
         return;
     }
     m_searchKind = SearchKind::Lettere;
-    const int item = TipoVocL->itemIndex();
+    const Lexicon::Vocabulary choice = TipoVocL->vocabulary();
     const RunEnd end = runOnPage(SearchKind::Lettere, m_listL, EditLettere, [&](ResultSink &sink) {
-        return LetterSearch::run(m_lexicon.vocabularyForItem(item), typed, range, sink);
+        return LetterSearch::run(m_lexicon.vocabulary(choice), typed, range, sink);
     });
     if (end == RunEnd::Stopped)
         EditLettere->setFocus();
 }
 
-void TfMain::AnalizzaClick()
+void MainWindow::AnalizzaClick()
 {
     const QString text = EditGiochi->text();
     if (!WordAnalysis::acceptsText(text)) {
@@ -911,36 +901,36 @@ void TfMain::AnalizzaClick()
     m_searchKind = SearchKind::Giochi;
     m_keepSections = true;
     runOnPage(SearchKind::Giochi, m_listG, EditGiochi, [&](ResultSink &sink) {
-        return WordAnalysis::run(m_lexicon.vocabularyForItem(TipoVocG->itemIndex()), text, sections,
+        return WordAnalysis::run(m_lexicon.vocabulary(TipoVocG->vocabulary()), text, sections,
                                  sink);
     });
     m_keepSections = false;
 }
 
-void TfMain::scanGiochi(RunResult (*scan)(const WordList &, ResultSink &))
+void MainWindow::scanGiochi(RunResult (*scan)(const WordList &, ResultSink &))
 {
     m_searchKind = SearchKind::Giochi;
-    const int item = TipoVocG->itemIndex();
+    const Lexicon::Vocabulary choice = TipoVocG->vocabulary();
     const RunEnd end = runOnPage(
         SearchKind::Giochi, m_listG, EditGiochi,
-        [&](ResultSink &sink) { return scan(m_lexicon.vocabularyForItem(item), sink); },
+        [&](ResultSink &sink) { return scan(m_lexicon.vocabulary(choice), sink); },
         2); // the heading and an empty line come first
     // A stopped scan closes the run once more: a later time, the same summary.
     if (end == RunEnd::Stopped)
         StopTime();
 }
 
-void TfMain::TuttiPalindromiClick()
+void MainWindow::TuttiPalindromiClick()
 {
     scanGiochi(&WordScans::palindromes);
 }
 
-void TfMain::TuttiBifrontiClick()
+void MainWindow::TuttiBifrontiClick()
 {
     scanGiochi(&WordScans::reversibles);
 }
 
-void TfMain::RicercaBClick(bool all)
+void MainWindow::RicercaBClick(bool all)
 {
     const QString pattern = EditBisensi->text();
     if (pattern.isEmpty() && !all) {
@@ -967,12 +957,12 @@ void TfMain::RicercaBClick(bool all)
         EditBisensi->setFocus();
 }
 
-void TfMain::SpeedButton2Click()
+void MainWindow::SpeedButton2Click()
 {
     m_listB->setLines(VocabularySearch::symbolHelpLines());
 }
 
-void TfMain::ListBoxBClick()
+void MainWindow::ListBoxBClick()
 {
     TipoB->clear();
     const QModelIndex current = ListBoxB->currentIndex();

@@ -23,14 +23,14 @@ class RadioGroup;
     The board's contents, current cell and selection live as long as the page;
     only laying out, clearing, moving and Delete change them.
 */
-class LavagnaPage final : public QWidget
+class BoardPage final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(LavagnaPage)
+    Q_DISABLE_COPY_MOVE(BoardPage)
 
 public:
-    explicit LavagnaPage(Dialogs &dialogs, QWidget *parent = nullptr);
-    ~LavagnaPage() override;
+    explicit BoardPage(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~BoardPage() override;
 
     /*!
         "Usa la lavagna" of the anagram page: puts text in the box and lays it

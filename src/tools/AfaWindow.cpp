@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "TfAfa.h"
+#include "AfaWindow.h"
 
-#include "ToolWidgets.h"
-#include "UpperCaseDelegate.h"
-#include "ui/Dialogs.h"
+#include "PhraseBox.h"
+#include "PhraseChecks.h"
+#include "widgets/Dialogs.h"
+#include "widgets/ToolWidgets.h"
+#include "widgets/UpperCaseDelegate.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,11 +41,11 @@ int columnWidth(int width, int share)
 
 } // namespace
 
-TfAfa::TfAfa(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
+AfaWindow::AfaWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("fAfa"));
     Label2 = named(new QLabel(QStringLiteral("Frase da anagrammare"), this), "Label2");
-    editFraseBase = ToolWidgets::phraseBox(this, "editFraseBase");
+    editFraseBase = PhraseBox::create(this, "editFraseBase");
     txtLunghezza = named(new QLabel(AnagramAnalysis::lengthLabel(QString()), this), "txtLunghezza");
     txtLunghezza->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -70,7 +72,7 @@ TfAfa::TfAfa(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dia
             grdFrasiAnagrammate->setItem(r, c, item);
         }
     }
-    m_candidateEditor = new UpperCaseDelegate(grdFrasiAnagrammate);
+    m_candidateEditor = new UpperCaseDelegate(&PhraseChecks::upperCase, grdFrasiAnagrammate);
     grdFrasiAnagrammate->setItemDelegateForColumn(AnagramAnalysis::Candidate, m_candidateEditor);
 
     btnVuota = named(new QPushButton(QStringLiteral("Vuota"), this), "btnVuota");
@@ -95,18 +97,18 @@ TfAfa::TfAfa(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dia
     ToolWidgets::setUpWindow(this, QStringLiteral("Analisi frasi anagrammate"), {680, 460});
     setSizeGripEnabled(true);
 
-    connect(editFraseBase, &QLineEdit::textChanged, this, &TfAfa::editFraseBaseChange);
-    connect(btnVuota, &QPushButton::clicked, this, &TfAfa::btnVuotaClick);
-    connect(btnElaboraAFA, &QPushButton::clicked, this, &TfAfa::btnElaboraAFAClick);
+    connect(editFraseBase, &QLineEdit::textChanged, this, &AfaWindow::editFraseBaseChange);
+    connect(btnVuota, &QPushButton::clicked, this, &AfaWindow::btnVuotaClick);
+    connect(btnElaboraAFA, &QPushButton::clicked, this, &AfaWindow::btnElaboraAFAClick);
 }
 
-void TfAfa::resizeEvent(QResizeEvent *event)
+void AfaWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     FormResize();
 }
 
-bool TfAfa::eventFilter(QObject *watched, QEvent *event)
+bool AfaWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Any release in the heading row sorts, the end of a column-border drag included.
     if (watched == grdFrasiAnagrammate->horizontalHeader()->viewport() &&
@@ -115,7 +117,7 @@ bool TfAfa::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TfAfa::FormResize()
+void AfaWindow::FormResize()
 {
     const int width = qMax(0, frameGeometry().width() - 80);
     for (int c = 0; c < AnagramAnalysis::kColumns; ++c)
@@ -123,12 +125,12 @@ void TfAfa::FormResize()
     grdFrasiAnagrammate->setHorizontalHeaderLabels(AnagramAnalysis::headings());
 }
 
-void TfAfa::editFraseBaseChange()
+void AfaWindow::editFraseBaseChange()
 {
     txtLunghezza->setText(AnagramAnalysis::lengthLabel(editFraseBase->text()));
 }
 
-void TfAfa::grdFrasiAnagrammateMouseUp(QPoint pos)
+void AfaWindow::grdFrasiAnagrammateMouseUp(QPoint pos)
 {
     const QHeaderView *header = grdFrasiAnagrammate->horizontalHeader();
     if (pos.y() < 0 || pos.y() >= header->height())
@@ -157,7 +159,7 @@ void TfAfa::grdFrasiAnagrammateMouseUp(QPoint pos)
     bDirectOrder = sorted.directOrder;
 }
 
-void TfAfa::btnElaboraAFAClick()
+void AfaWindow::btnElaboraAFAClick()
 {
     m_candidateEditor->finishEditing();
     const QString base = editFraseBase->text();
@@ -170,7 +172,7 @@ void TfAfa::btnElaboraAFAClick()
     }
 }
 
-void TfAfa::btnVuotaClick()
+void AfaWindow::btnVuotaClick()
 {
     m_candidateEditor->finishEditing();
     for (int r = 0; r < kRows; ++r)
@@ -178,7 +180,7 @@ void TfAfa::btnVuotaClick()
     FormResize();
 }
 
-AnagramAnalysis::Row TfAfa::row(int r) const
+AnagramAnalysis::Row AfaWindow::row(int r) const
 {
     AnagramAnalysis::Row cells;
     for (int c = 0; c < AnagramAnalysis::kColumns; ++c)
@@ -186,7 +188,7 @@ AnagramAnalysis::Row TfAfa::row(int r) const
     return cells;
 }
 
-void TfAfa::setRow(int r, const AnagramAnalysis::Row &cells)
+void AfaWindow::setRow(int r, const AnagramAnalysis::Row &cells)
 {
     for (int c = 0; c < AnagramAnalysis::kColumns; ++c)
         grdFrasiAnagrammate->item(r, c)->setText(cells[std::size_t(c)]);

@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "UpperCaseValidator.h"
 
-#include "tools/PhraseChecks.h"
-
 QValidator::State UpperCaseValidator::validate(QString &input, int &pos) const
 {
     Q_UNUSED(pos);
-    input = PhraseChecks::upperCase(input);
+    input = m_upperCase(input);
     return Acceptable;
 }

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "UpperCaseDelegate.h"
 
-#include "ui/UpperCaseValidator.h"
-
 #include <QLineEdit>
 
 QWidget *UpperCaseDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -11,7 +9,7 @@ QWidget *UpperCaseDelegate::createEditor(QWidget *parent, const QStyleOptionView
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto *edit = qobject_cast<QLineEdit *>(editor))
-        edit->setValidator(new UpperCaseValidator(edit));
+        edit->setValidator(new UpperCaseValidator(m_upperCase, edit));
     m_editor = editor;
     return editor;
 }

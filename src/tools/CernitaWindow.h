@@ -14,13 +14,13 @@ class QPushButton;
     all its letters pair off with equal letters, and shows the letters left
     without a partner (PhraseChecks::checkCernita).
 */
-class TfCct final : public QDialog
+class CernitaWindow final : public QDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TfCct)
+    Q_DISABLE_COPY_MOVE(CernitaWindow)
 
 public:
-    explicit TfCct(Dialogs &dialogs, QWidget *parent = nullptr);
+    explicit CernitaWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
 private:
     void editFraseChange();

@@ -13,7 +13,7 @@
 #include <memory>
 
 class Dialogs;
-class LavagnaPage;
+class BoardPage;
 class Lexicon;
 class WordList;
 class QAction;
@@ -30,8 +30,8 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 class QToolButton;
-class RadioGroup;
-class TStampaForm;
+class VocabularyGroup;
+class PrintDialog;
 class ResultSink;
 class ResultListModel;
 
@@ -45,14 +45,14 @@ class ResultListModel;
     10,000 steps; only then can the timer tick and Stop be pressed. While it
     runs the tabbed area is disabled.
 */
-class TfMain final : public QMainWindow
+class MainWindow final : public QMainWindow
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TfMain)
+    Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    TfMain(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent = nullptr);
-    ~TfMain() override;
+    MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     SearchKind searchKind() const { return m_searchKind; }
     int counter(SearchKind kind) const { return m_counters[std::size_t(kind)]; }
@@ -159,7 +159,7 @@ private:
     QToolButton *SpeedButton1 = nullptr;
     QSpinBox *EditMin = nullptr;
     QSpinBox *EditMax = nullptr;
-    RadioGroup *TipoVocV = nullptr;
+    VocabularyGroup *TipoVocV = nullptr;
     QPushButton *RicercaV = nullptr;
     QLabel *TotaleV = nullptr;
     QListView *ListBoxV = nullptr;
@@ -168,7 +168,7 @@ private:
     // Anagramma
     QLineEdit *EditAnagramma = nullptr;
     std::array<QCheckBox *, 5> m_wordCounts{}; // np1 to np5
-    RadioGroup *TipoVocA = nullptr;
+    VocabularyGroup *TipoVocA = nullptr;
     QPushButton *RicercaA = nullptr;
     QPushButton *BitBtn2 = nullptr;
     QLabel *TotaleA = nullptr;
@@ -183,7 +183,7 @@ private:
     QLineEdit *EditLettere = nullptr;
     QSpinBox *EditMinL = nullptr;
     QSpinBox *EditMaxL = nullptr;
-    RadioGroup *TipoVocL = nullptr;
+    VocabularyGroup *TipoVocL = nullptr;
     QPushButton *RicercaL = nullptr;
     QLabel *TotaleL = nullptr;
     QListView *ListBoxL = nullptr;
@@ -197,7 +197,7 @@ private:
     QCheckBox *chkScambi = nullptr;
     QCheckBox *chkSpostamenti = nullptr;
     QCheckBox *chkPalindromi = nullptr;
-    RadioGroup *TipoVocG = nullptr;
+    VocabularyGroup *TipoVocG = nullptr;
     QPushButton *Analizza = nullptr;
     QPushButton *TuttiPalindromi = nullptr;
     QPushButton *TuttiBifronti = nullptr;
@@ -206,8 +206,8 @@ private:
     ResultListModel *m_listG = nullptr;
     bool m_keepSections = false; // an analysis keeps its sections even with nothing found
 
-    LavagnaPage *m_lavagna = nullptr;
-    TStampaForm *m_stampa = nullptr;
+    BoardPage *m_lavagna = nullptr;
+    PrintDialog *m_stampa = nullptr;
 
     // Bisensi
     QLineEdit *EditBisensi = nullptr;

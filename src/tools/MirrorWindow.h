@@ -18,13 +18,13 @@ class QSplitter;
     every break as CR LF, and the mirrored text is kept as it was built, so the
     right memo saves its reversed breaks as LF CR.
 */
-class TfSpecchio final : public QDialog
+class MirrorWindow final : public QDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TfSpecchio)
+    Q_DISABLE_COPY_MOVE(MirrorWindow)
 
 public:
-    explicit TfSpecchio(Dialogs &dialogs, QWidget *parent = nullptr);
+    explicit MirrorWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
 private:
     void Memo1Change();

@@ -15,13 +15,13 @@ class QPushButton;
     characters of each that find no partner in the other
     (PhraseChecks::checkAnagram).
 */
-class TfCfa final : public QDialog
+class PhraseAnagramWindow final : public QDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TfCfa)
+    Q_DISABLE_COPY_MOVE(PhraseAnagramWindow)
 
 public:
-    explicit TfCfa(Dialogs &dialogs, QWidget *parent = nullptr);
+    explicit PhraseAnagramWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
 private:
     void Edit1Change();

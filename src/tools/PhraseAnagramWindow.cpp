@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "TfCfa.h"
+#include "PhraseAnagramWindow.h"
 
+#include "PhraseBox.h"
 #include "PhraseChecks.h"
-#include "ToolWidgets.h"
+#include "widgets/ToolWidgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,12 +16,12 @@
 using ToolWidgets::named;
 
 // The check asks nothing of the desktop; it takes Dialogs like every tool window all the same.
-TfCfa::TfCfa(Dialogs &, QWidget *parent) : QDialog(parent)
+PhraseAnagramWindow::PhraseAnagramWindow(Dialogs &, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fCfa"));
     Label1 = named(new QLabel(QStringLiteral("Frasi anagrammate da controllare"), this), "Label1");
-    Edit1 = ToolWidgets::phraseBox(this, "Edit1");
-    Edit2 = ToolWidgets::phraseBox(this, "Edit2");
+    Edit1 = PhraseBox::create(this, "Edit1");
+    Edit2 = PhraseBox::create(this, "Edit2");
     Label2 = named(new QLabel(QStringLiteral("Lettere in eccesso"), this), "Label2");
     Edit3 = ToolWidgets::excessBox(this, "Edit3");
     Edit4 = ToolWidgets::excessBox(this, "Edit4");
@@ -41,12 +42,12 @@ TfCfa::TfCfa(Dialogs &, QWidget *parent) : QDialog(parent)
                                    QStringLiteral("Controllo frase anagrammata"), {520, 180});
 
     lblStato->clear();
-    connect(Edit1, &QLineEdit::textChanged, this, &TfCfa::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &TfCfa::Edit1Change);
-    connect(Button1, &QPushButton::clicked, this, &TfCfa::Button1Click);
+    connect(Edit1, &QLineEdit::textChanged, this, &PhraseAnagramWindow::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &PhraseAnagramWindow::Edit1Change);
+    connect(Button1, &QPushButton::clicked, this, &PhraseAnagramWindow::Button1Click);
 }
 
-void TfCfa::Edit1Change()
+void PhraseAnagramWindow::Edit1Change()
 {
     const PhraseChecks::AnagramCheck check =
         PhraseChecks::checkAnagram(Edit1->text(), Edit2->text());
@@ -55,7 +56,7 @@ void TfCfa::Edit1Change()
     lblStato->setText(check.verdict);
 }
 
-void TfCfa::Button1Click()
+void PhraseAnagramWindow::Button1Click()
 {
     close();
 }

@@ -11,7 +11,7 @@ class QButtonGroup;
     A titled group of radio buttons read by the index of the checked item, in
     columns, like the " Vocabolario " choice of the search pages.
 */
-class RadioGroup final : public QGroupBox
+class RadioGroup : public QGroupBox
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RadioGroup)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "TfCct.h"
+#include "CernitaWindow.h"
 
+#include "PhraseBox.h"
 #include "PhraseChecks.h"
-#include "ToolWidgets.h"
+#include "widgets/ToolWidgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,11 +16,11 @@
 using ToolWidgets::named;
 
 // The check asks nothing of the desktop; it takes Dialogs like every tool window all the same.
-TfCct::TfCct(Dialogs &, QWidget *parent) : QDialog(parent)
+CernitaWindow::CernitaWindow(Dialogs &, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fCct"));
     Label1 = named(new QLabel(QStringLiteral("Frase da controllare"), this), "Label1");
-    editFrase = ToolWidgets::phraseBox(this, "editFrase");
+    editFrase = PhraseBox::create(this, "editFrase");
     Label2 = named(new QLabel(QStringLiteral("Lettere in eccesso"), this), "Label2");
     Edit3 = ToolWidgets::excessBox(this, "Edit3");
     lblStato = named(new QLabel(this), "lblStato");
@@ -37,18 +38,18 @@ TfCct::TfCct(Dialogs &, QWidget *parent) : QDialog(parent)
                                    QStringLiteral("Controllo cernita totale"), {520, 150});
 
     lblStato->clear();
-    connect(editFrase, &QLineEdit::textChanged, this, &TfCct::editFraseChange);
-    connect(Button1, &QPushButton::clicked, this, &TfCct::Button1Click);
+    connect(editFrase, &QLineEdit::textChanged, this, &CernitaWindow::editFraseChange);
+    connect(Button1, &QPushButton::clicked, this, &CernitaWindow::Button1Click);
 }
 
-void TfCct::editFraseChange()
+void CernitaWindow::editFraseChange()
 {
     const PhraseChecks::Cernita check = PhraseChecks::checkCernita(editFrase->text());
     Edit3->setText(check.excess);
     lblStato->setText(check.verdict);
 }
 
-void TfCct::Button1Click()
+void CernitaWindow::Button1Click()
 {
     close();
 }

@@ -33,9 +33,6 @@ void setUpWindow(QDialog *window, const QString &title, QSize size);
 void layOutCheckWindow(QDialog *window, QLayout *boxes, QLabel *verdict, QPushButton *close,
                        const QString &title, QSize size);
 
-//! An upper-case phrase box that takes at most PhraseChecks::kMaxPhraseLength characters.
-QLineEdit *phraseBox(QWidget *parent, const char *name);
-
 //! A read-only box for letters left over: pale yellow, left out of the Tab order.
 QLineEdit *excessBox(QWidget *parent, const char *name);
 

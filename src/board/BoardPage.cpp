@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "LavagnaPage.h"
+#include "BoardPage.h"
 
 #include "board/LetterBoardModel.h"
-#include "ui/Dialogs.h"
-#include "ui/RadioGroup.h"
-#include "ui/UpperCaseValidator.h"
+#include "tools/PhraseChecks.h"
+#include "widgets/Dialogs.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/UpperCaseValidator.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,14 +55,14 @@ QFont boldFont(QFont font)
 
 } // namespace
 
-LavagnaPage::LavagnaPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dialogs(dialogs)
+BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Lavagna"));
 
     Label10 = named(new QLabel(kCaption, this), "Label10");
     txtParolaL = named(new QLineEdit(this), "txtParolaL");
     txtParolaL->setMaxLength(kMaxTextLength);
-    txtParolaL->setValidator(new UpperCaseValidator(txtParolaL));
+    txtParolaL->setValidator(new UpperCaseValidator(&PhraseChecks::upperCase, txtParolaL));
     txtParolaL->setFont(boldFont(txtParolaL->font()));
     Label10->setBuddy(txtParolaL);
     btnVisualizza = named(new QPushButton(kShow, this), "btnVisualizza");
@@ -127,44 +128,44 @@ LavagnaPage::LavagnaPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, btnVisualizza, &QPushButton::click);
     }
-    connect(btnVisualizza, &QPushButton::clicked, this, &LavagnaPage::btnVisualizzaClick);
-    connect(btnClearLav, &QPushButton::clicked, this, &LavagnaPage::btnClearLavClick);
-    connect(btnAiutoLav, &QPushButton::clicked, this, &LavagnaPage::btnAiutoLavClick);
+    connect(btnVisualizza, &QPushButton::clicked, this, &BoardPage::btnVisualizzaClick);
+    connect(btnClearLav, &QPushButton::clicked, this, &BoardPage::btnClearLavClick);
+    connect(btnAiutoLav, &QPushButton::clicked, this, &BoardPage::btnAiutoLavClick);
 
     showSelection();
 }
 
-LavagnaPage::~LavagnaPage() = default;
+BoardPage::~BoardPage() = default;
 
-void LavagnaPage::useText(const QString &text)
+void BoardPage::useText(const QString &text)
 {
     txtParolaL->setText(text);
     btnVisualizzaClick();
 }
 
-const LetterBoard &LavagnaPage::board() const
+const LetterBoard &BoardPage::board() const
 {
     return m_model->board();
 }
 
-void LavagnaPage::btnVisualizzaClick()
+void BoardPage::btnVisualizzaClick()
 {
     const QString text = txtParolaL->text();
     m_model->edit([&text](LetterBoard &board) { board.layOut(text); });
 }
 
-void LavagnaPage::btnClearLavClick()
+void BoardPage::btnClearLavClick()
 {
     m_model->edit([](LetterBoard &board) { board.clear(); });
     showSelection();
 }
 
-void LavagnaPage::btnAiutoLavClick()
+void BoardPage::btnAiutoLavClick()
 {
     m_dialogs.message(kHelpMessage);
 }
 
-bool LavagnaPage::eventFilter(QObject *watched, QEvent *event)
+bool BoardPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == grdLavagna->viewport()) {
         switch (event->type()) {
@@ -212,7 +213,7 @@ bool LavagnaPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void LavagnaPage::grdLavagnaMouseDown(Qt::MouseButton button, QPoint pos)
+void BoardPage::grdLavagnaMouseDown(Qt::MouseButton button, QPoint pos)
 {
     if (m_moving)
         endMove(); // another button ends a move that lost its release
@@ -233,7 +234,7 @@ void LavagnaPage::grdLavagnaMouseDown(Qt::MouseButton button, QPoint pos)
         beginMove(); // at once, without waiting for the pointer to move
 }
 
-void LavagnaPage::grdLavagnaMouseMove(QPoint pos)
+void BoardPage::grdLavagnaMouseMove(QPoint pos)
 {
     if (m_moving) {
         grdLavagna->viewport()->setCursor(grdLavagnaDragOver(pos) ? Qt::DragMoveCursor
@@ -245,7 +246,7 @@ void LavagnaPage::grdLavagnaMouseMove(QPoint pos)
     }
 }
 
-void LavagnaPage::grdLavagnaMouseUp(Qt::MouseButton button, QPoint pos)
+void BoardPage::grdLavagnaMouseUp(Qt::MouseButton button, QPoint pos)
 {
     if (button == Qt::RightButton && m_moving) {
         endMove();
@@ -263,18 +264,18 @@ void LavagnaPage::grdLavagnaMouseUp(Qt::MouseButton button, QPoint pos)
     showSelection();
 }
 
-bool LavagnaPage::grdLavagnaDragOver(QPoint pos)
+bool BoardPage::grdLavagnaDragOver(QPoint pos)
 {
     return LetterBoard::contains(cellAt(pos));
 }
 
-void LavagnaPage::grdLavagnaDragDrop(QPoint pos)
+void BoardPage::grdLavagnaDragDrop(QPoint pos)
 {
     const QPoint cell = cellAt(pos);
     m_model->edit([cell](LetterBoard &board) { board.moveBlock(cell); });
 }
 
-void LavagnaPage::grdLavagnaKeyDown(int key)
+void BoardPage::grdLavagnaKeyDown(int key)
 {
     if (key == Qt::Key_Escape && m_moving) {
         endMove();
@@ -314,20 +315,20 @@ void LavagnaPage::grdLavagnaKeyDown(int key)
     showSelection();
 }
 
-void LavagnaPage::grdLavagnaKeyUp(int key)
+void BoardPage::grdLavagnaKeyUp(int key)
 {
     if (key != Qt::Key_Delete)
         return;
     m_model->edit([](LetterBoard &board) { board.clearSelection(); });
 }
 
-QPoint LavagnaPage::cellAt(QPoint pos) const
+QPoint BoardPage::cellAt(QPoint pos) const
 {
     const QModelIndex index = grdLavagna->indexAt(pos);
     return index.isValid() ? QPoint(index.column(), index.row()) : kOffBoard;
 }
 
-QPoint LavagnaPage::nearestCellAt(QPoint pos) const
+QPoint BoardPage::nearestCellAt(QPoint pos) const
 {
     const int column =
         grdLavagna->columnAt(std::clamp(pos.x(), 0, grdLavagna->horizontalHeader()->length() - 1));
@@ -336,19 +337,19 @@ QPoint LavagnaPage::nearestCellAt(QPoint pos) const
     return QPoint(column, row);
 }
 
-void LavagnaPage::beginMove()
+void BoardPage::beginMove()
 {
     m_moving = true;
     grdLavagna->viewport()->setCursor(Qt::DragMoveCursor);
 }
 
-void LavagnaPage::endMove()
+void BoardPage::endMove()
 {
     m_moving = false;
     grdLavagna->viewport()->unsetCursor();
 }
 
-void LavagnaPage::showSelection()
+void BoardPage::showSelection()
 {
     const LetterBoard &current = board();
     const QRect range = current.selection();

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include "UpperCaseValidator.h"
+
 /*!
     The cell editor of an upper-case grid column: a line edit with an
     UpperCaseValidator, so typed characters reach the cell upper-cased. The
@@ -17,7 +19,10 @@ class UpperCaseDelegate final : public QStyledItemDelegate
     Q_DISABLE_COPY_MOVE(UpperCaseDelegate)
 
 public:
-    explicit UpperCaseDelegate(QObject *parent = nullptr) : QStyledItemDelegate(parent) {}
+    explicit UpperCaseDelegate(UpperCaseValidator::UpperCase upperCase, QObject *parent = nullptr)
+        : QStyledItemDelegate(parent), m_upperCase(upperCase)
+    {
+    }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -27,5 +32,6 @@ public:
     void finishEditing();
 
 private:
+    UpperCaseValidator::UpperCase m_upperCase;
     mutable QPointer<QWidget> m_editor;
 };

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "TfPalindromo.h"
+#include "PalindromeWindow.h"
 
+#include "PhraseBox.h"
 #include "PhraseChecks.h"
-#include "ToolWidgets.h"
+#include "widgets/ToolWidgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,11 +15,11 @@
 using ToolWidgets::named;
 
 // The check asks nothing of the desktop; it takes Dialogs like every tool window all the same.
-TfPalindromo::TfPalindromo(Dialogs &, QWidget *parent) : QDialog(parent)
+PalindromeWindow::PalindromeWindow(Dialogs &, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("fPalindromo"));
     Label1 = named(new QLabel(QStringLiteral("Frase da controllare"), this), "Label1");
-    editFrase = ToolWidgets::phraseBox(this, "editFrase");
+    editFrase = PhraseBox::create(this, "editFrase");
     lblStato = named(new QLabel(this), "lblStato");
     Button1 = named(new QPushButton(QStringLiteral("Chiudi"), this), "Button1");
 
@@ -29,16 +30,16 @@ TfPalindromo::TfPalindromo(Dialogs &, QWidget *parent) : QDialog(parent)
                                    QStringLiteral("Controllo frase palindroma"), {460, 150});
 
     lblStato->clear();
-    connect(editFrase, &QLineEdit::textChanged, this, &TfPalindromo::editFraseChange);
-    connect(Button1, &QPushButton::clicked, this, &TfPalindromo::Button1Click);
+    connect(editFrase, &QLineEdit::textChanged, this, &PalindromeWindow::editFraseChange);
+    connect(Button1, &QPushButton::clicked, this, &PalindromeWindow::Button1Click);
 }
 
-void TfPalindromo::editFraseChange()
+void PalindromeWindow::editFraseChange()
 {
     lblStato->setText(PhraseChecks::palindromeVerdict(editFrase->text()));
 }
 
-void TfPalindromo::Button1Click()
+void PalindromeWindow::Button1Click()
 {
     close();
 }

@@ -7,9 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "PhraseChecks.h"
-#include "ui/UpperCaseValidator.h"
-
 #include <QDialog>
 #include <QLineEdit>
 #include <QScreen>
@@ -26,14 +23,6 @@ void setUpWindow(QDialog *window, const QString &title, QSize size)
     // The main window is minimised while a tool window is open: centre on the screen, not on it.
     if (const QScreen *screen = window->screen())
         window->move(screen->availableGeometry().center() - window->rect().center());
-}
-
-QLineEdit *phraseBox(QWidget *parent, const char *name)
-{
-    auto *box = named(new QLineEdit(parent), name);
-    box->setMaxLength(PhraseChecks::kMaxPhraseLength);
-    box->setValidator(new UpperCaseValidator(box));
-    return box;
 }
 
 QLineEdit *excessBox(QWidget *parent, const char *name)

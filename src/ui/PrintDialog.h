@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include "Dialogs.h"
 #include "search/RunTexts.h"
+#include "widgets/Dialogs.h"
 
 #include <QDialog>
 
@@ -17,13 +17,13 @@ class RadioGroup;
     header: the program's name and, from the Vocabolario page, the kind of
     search and its pattern.
 */
-class TStampaForm final : public QDialog
+class PrintDialog final : public QDialog
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TStampaForm)
+    Q_DISABLE_COPY_MOVE(PrintDialog)
 
 public:
-    TStampaForm(Dialogs &dialogs, QWidget *parent = nullptr);
+    PrintDialog(Dialogs &dialogs, QWidget *parent = nullptr);
 
     //! What the next print reports: the page that asked and the Vocabolario page's pattern.
     void prepare(SearchKind kind, const QString &pattern);

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "TStampaForm.h"
+#include "PrintDialog.h"
 
-#include "RadioGroup.h"
-#include "UiTexts.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/UiTexts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TStampaForm::TStampaForm(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
+PrintDialog::PrintDialog(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("StampaForm"));
     setWindowTitle(QStringLiteral("Stampa"));
@@ -38,18 +38,18 @@ TStampaForm::TStampaForm(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TStampaForm::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &PrintDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &TStampaForm::BitBtn3Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &PrintDialog::BitBtn3Click);
 }
 
-void TStampaForm::prepare(SearchKind kind, const QString &pattern)
+void PrintDialog::prepare(SearchKind kind, const QString &pattern)
 {
     m_kind = kind;
     m_pattern = pattern;
 }
 
-QList<PrintedText> TStampaForm::headerPage(SearchKind kind, const QString &pattern)
+QList<PrintedText> PrintDialog::headerPage(SearchKind kind, const QString &pattern)
 {
     const QString font = QStringLiteral("Arial");
     QList<PrintedText> page{{300, 300, font, 14, UiTexts::mainCaption()}};
@@ -63,7 +63,7 @@ QList<PrintedText> TStampaForm::headerPage(SearchKind kind, const QString &patte
     return page;
 }
 
-void TStampaForm::BitBtn1Click()
+void PrintDialog::BitBtn1Click()
 {
     // A printer that cannot start a job is said so, instead of a page that never comes.
     if (!m_dialogs.printPage(headerPage(m_kind, m_pattern)))
@@ -71,7 +71,7 @@ void TStampaForm::BitBtn1Click()
     accept();
 }
 
-void TStampaForm::BitBtn3Click()
+void PrintDialog::BitBtn3Click()
 {
     m_dialogs.printerSetup();
 }
