@@ -5,6 +5,7 @@
 #include "lexicon/Lexicon.h"
 #include "search/RunTexts.h"
 #include "ui/MainWindow.h"
+#include "widgets/ResultPrinter.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -14,8 +15,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -441,16 +445,21 @@ private slots:
             dialog->findChild<QPushButton *>(name)->click();
         };
 
-        QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"c*sa"_s);
+        // The Vocabolario page: its name, its pattern and every line of its list.
+        QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"*a"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
+        const QStringList found = rows(child<QListView>(u"ListBoxV"_s));
+        QVERIFY(found.size() > 2);
         inPrintDialog([&](QWidget *d) { press(d, u"BitBtn1"_s); });
         QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
-        QCOMPARE(m_dialogs->printed.size(), 1);
-        QStringList texts;
-        for (const PrintedText &item : m_dialogs->printed.constFirst())
-            texts << u"%1,%2,%3: %4"_s.arg(item.x).arg(item.y).arg(item.pointSize).arg(item.text);
-        QCOMPARE(texts, (QStringList{u"300,300,14: Verbix 2.9.5"_s,
-                                     u"300,400,9:               Tipo di ricerca: 'Vocabolario'"_s,
-                                     u"300,500,9:               Ricerca: c*sa"_s}));
+        QCOMPARE(m_dialogs->jobs.size(), 1);
+        PrintJob job = m_dialogs->jobs.constFirst();
+        QCOMPARE(job.title, u"Verbix 2.9.5"_s);
+        QCOMPARE(job.pageName, u"Vocabolario"_s);
+        QCOMPARE(job.input, u"*a"_s);
+        QCOMPARE(job.lines, found);
+        QCOMPARE(job.layout, PrintJob::Layout::Compact);
+        QCOMPARE(printedLines(job), found);
 
         // Annulla prints nothing; the layout chosen stays chosen; the printer setup is reached.
         inPrintDialog([&](QWidget *d) {
@@ -459,28 +468,41 @@ private slots:
             press(d, u"BitBtn2"_s);
         });
         QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
-        QCOMPARE(m_dialogs->printed.size(), 1);
+        QCOMPARE(m_dialogs->jobs.size(), 1);
         QCOMPARE(m_dialogs->setupAsked, 1);
-        bool stillChosen = false;
-        inPrintDialog([&](QWidget *d) {
-            stillChosen = d->findChild<QWidget *>(u"TipoStampa"_s)
-                              ->findChildren<QRadioButton *>()
-                              .at(1)
-                              ->isChecked();
-            press(d, u"BitBtn2"_s);
-        });
+        inPrintDialog([&](QWidget *d) { press(d, u"BitBtn1"_s); });
         QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
-        QVERIFY(stillChosen);
+        QCOMPARE(m_dialogs->jobs.size(), 2);
+        job = m_dialogs->jobs.constLast();
+        QCOMPARE(job.layout, PrintJob::Layout::Extended);
+        QCOMPARE(printedLines(job), found);
 
-        // From another page the header holds the title alone; a printer that fails is reported.
+        // The Anagramma page prints the sub-page shown, with its own input box.
+        selectPage(u"Anagramma"_s);
+        radio(u"TipoVocA"_s, u"Completo"_s)->click();
+        QTest::keyClicks(child<QLineEdit>(u"EditAnagramma"_s), u"amor"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaA"_s), Qt::LeftButton);
+        child<QTabWidget>(u"PageControl2"_s)->setCurrentIndex(1);
+        inPrintDialog([&](QWidget *d) { press(d, u"BitBtn1"_s); });
+        QTest::mouseClick(child<QPushButton>(u"StampaA"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->jobs.size(), 3);
+        job = m_dialogs->jobs.constLast();
+        QCOMPARE(job.pageName, u"Anagramma"_s);
+        QCOMPARE(job.input, u"amor"_s);
+        QCOMPARE(job.lines, rows(child<QListView>(u"ListBoxPI"_s)));
+
+        // Another page: its own name and box; a printer that fails is reported as an error.
         selectPage(u"Giochi"_s);
+        QTest::keyClicks(child<QLineEdit>(u"EditGiochi"_s), u"roma"_s);
         m_dialogs->printerReady = false;
         inPrintDialog([&](QWidget *d) { press(d, u"BitBtn1"_s); });
         QTest::mouseClick(child<QPushButton>(u"StampaG"_s), Qt::LeftButton);
-        QCOMPARE(m_dialogs->printed.size(), 2);
-        QCOMPARE(m_dialogs->printed.constLast().size(), 1);
-        QCOMPARE(m_dialogs->messages,
-                 QStringList{u"Impossibile stampare: nessuna stampante disponibile."_s});
+        QCOMPARE(m_dialogs->jobs.size(), 4);
+        QCOMPARE(m_dialogs->jobs.constLast().pageName, u"Giochi"_s);
+        QCOMPARE(m_dialogs->jobs.constLast().input, u"roma"_s);
+        QCOMPARE(m_dialogs->messages.constLast(),
+                 u"Impossibile stampare: nessuna stampante disponibile."_s);
+        QCOMPARE(m_dialogs->icons.constLast(), Dialogs::Icon::Error);
         m_window->findChild<QAction *>(u"Stampante1"_s)->trigger();
         QCOMPARE(m_dialogs->setupAsked, 2);
     }
@@ -502,6 +524,43 @@ private slots:
     }
 
 private:
+    // The list lines of job as they come out of a PDF printer, read back with pdftotext.
+    QStringList printedLines(const PrintJob &job)
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"stampa.pdf"_s);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        if (!ResultPrinter::print(printer, job))
+            return {};
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        if (!text.waitForFinished(60000))
+            return {};
+        QStringList lines;
+        const QString header = ResultPrinter::inputLine(job.input).trimmed();
+        bool inList = false;
+        const QRegularExpression gap(u"\\s{2,}"_s);
+        QList<QStringList> cells;
+        for (const QString &row : QString::fromUtf8(text.readAllStandardOutput()).split(u'\n')) {
+            const QString trimmed = row.trimmed();
+            if (trimmed == header) {
+                inList = true;
+            } else if (inList && !trimmed.isEmpty() && !trimmed.startsWith(u"Pagina "_s)) {
+                cells.append(trimmed.split(gap));
+            }
+        }
+        // Column by column, as the compact layout flows the lines.
+        for (qsizetype c = 0; c < 8; ++c) {
+            for (const QStringList &row : std::as_const(cells)) {
+                if (c < row.size())
+                    lines.append(row.at(c));
+            }
+        }
+        return lines;
+    }
+
     void selectPage(const QString &page)
     {
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);

@@ -69,6 +69,7 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     btnVisualizza->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     btnClearLav = named(new QPushButton(this), "btnClearLav");
     btnClearLav->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    btnClearLav->setToolTip(QStringLiteral("Svuota la lavagna"));
     btnAiutoLav = named(new QPushButton(kHelp, this), "btnAiutoLav");
     // Kept, hidden, for a writing mode the board does not offer.
     grpModalita = named(new RadioGroup(kOptions, {kInsert, kOverwrite}, 2, this), "grpModalita");
@@ -84,8 +85,9 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     grdLavagna->verticalHeader()->setMinimumSectionSize(kCellSize);
     grdLavagna->horizontalHeader()->setDefaultSectionSize(kCellSize);
     grdLavagna->verticalHeader()->setDefaultSectionSize(kCellSize);
-    grdLavagna->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdLavagna->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The cells share the board's whole size, which grows with the window.
+    grdLavagna->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdLavagna->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdLavagna->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdLavagna->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdLavagna->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,10 +103,12 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     grdLavagna->setPalette(colours);
-    // The whole board is always visible.
+    // The whole board is always visible: at least its cells of the first size, more when the
+    // window grows.
     const int frame = 2 * grdLavagna->frameWidth();
-    grdLavagna->setFixedSize(LetterBoard::kColumns * kCellSize + frame,
-                             LetterBoard::kRows * kCellSize + frame);
+    grdLavagna->setMinimumSize(LetterBoard::kColumns * kCellSize + frame,
+                               LetterBoard::kRows * kCellSize + frame);
+    grdLavagna->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The mouse and keys go to the page's handlers, not to the view's own selection.
     grdLavagna->viewport()->installEventFilter(this);
     grdLavagna->installEventFilter(this);
@@ -118,9 +122,8 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label10);
     layout->addLayout(input);
-    layout->addWidget(grdLavagna, 0, Qt::AlignHCenter);
+    layout->addWidget(grdLavagna, 1);
     layout->addWidget(grpModalita);
-    layout->addStretch(1);
 
     // Enter anywhere on the page presses "Visualizza", the page's default button.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -162,7 +165,7 @@ void BoardPage::btnClearLavClick()
 
 void BoardPage::btnAiutoLavClick()
 {
-    m_dialogs.message(kHelpMessage);
+    m_dialogs.message(kHelpMessage, Dialogs::Icon::Information);
 }
 
 bool BoardPage::eventFilter(QObject *watched, QEvent *event)

@@ -127,12 +127,12 @@ void MirrorWindow::BitBtn1Click()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()));
+        m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()), Dialogs::Icon::Error);
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()));
+        m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()), Dialogs::Icon::Error);
         return;
     }
     Memo1->setPlainText(fileText(bytes));
@@ -156,6 +156,9 @@ void MirrorWindow::saveText(const QString &text)
         return;
     // Written aside and renamed into place: a failed save leaves the old file whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        m_dialogs.message(UiTexts::fileNotSaved(path, file.errorString()));
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    m_dialogs.saveFinished(path, saved);
+    if (!saved)
+        m_dialogs.message(UiTexts::fileNotSaved(path, file.errorString()), Dialogs::Icon::Error);
 }

@@ -184,6 +184,7 @@ QWidget *MainWindow::buildVocabolario()
     EditRicerca->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     SpeedButton1 = named(new QToolButton(page), "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("?"));
+    SpeedButton1->setToolTip(QStringLiteral("Simboli per la ricerca"));
     patternRow->addWidget(EditRicerca);
     patternRow->addWidget(SpeedButton1);
     left->addLayout(patternRow);
@@ -207,7 +208,7 @@ QWidget *MainWindow::buildVocabolario()
     RicercaV = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaV");
     left->addWidget(RicercaV);
     left->addLayout(outputButtons(
-        page, "SalvaV", "CopiaV", "StampaV", "AiutoV", [this] { return m_listV; },
+        page, EditRicerca, "SalvaV", "CopiaV", "StampaV", "AiutoV", [this] { return m_listV; },
         [this] { return m_listV; }));
     left->addStretch(1);
 
@@ -308,21 +309,24 @@ void MainWindow::Aiuto1Click()
     m_dialogs.openUrl(QUrl::fromLocalFile(m_helpPage));
 }
 
-QLayout *MainWindow::outputButtons(QWidget *page, const char *save, const char *copy,
-                                   const char *print, const char *help,
+QLayout *MainWindow::outputButtons(QWidget *page, QLineEdit *input, const char *save,
+                                   const char *copy, const char *print, const char *help,
                                    std::function<ResultListModel *()> saveList,
                                    std::function<ResultListModel *()> copyList)
 {
     auto *grid = new QGridLayout;
     auto *saveButton = named(new QPushButton(QStringLiteral("Salva"), page), save);
     auto *copyButton = named(new QPushButton(QStringLiteral("Copia"), page), copy);
+    // Made in the order they stand, which the Tab key follows.
+    auto *printButton = named(new QPushButton(QStringLiteral("Stampa"), page), print);
     auto *helpButton = named(new QPushButton(QStringLiteral("Aiuto"), page), help);
     grid->addWidget(saveButton, 0, 0);
     grid->addWidget(copyButton, 0, 1);
-    auto *printButton = named(new QPushButton(QStringLiteral("Stampa"), page), print);
     grid->addWidget(printButton, 1, 0);
     grid->addWidget(helpButton, 1, 1);
-    connect(printButton, &QPushButton::clicked, this, &MainWindow::StampaVClick);
+    // Printing takes the list that copying takes: on the anagram page, the sub-page shown.
+    connect(printButton, &QPushButton::clicked, this,
+            [this, page, input, copyList] { StampaVClick(page, input, copyList()); });
     connect(saveButton, &QPushButton::clicked, this,
             [this, saveList] { this->saveList(saveList()); });
     connect(copyButton, &QPushButton::clicked, this,
@@ -340,20 +344,24 @@ void MainWindow::saveList(const ResultListModel *list)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(ResultText::savedFile(list->lines())) < 0 ||
         !file.commit()) {
-        m_dialogs.message(UiTexts::fileNotSaved(path, file.errorString()));
+        m_dialogs.saveFinished(path, false);
+        m_dialogs.message(UiTexts::fileNotSaved(path, file.errorString()), Dialogs::Icon::Error);
+        return;
     }
+    m_dialogs.saveFinished(path, true);
 }
 
-void MainWindow::StampaVClick()
+void MainWindow::StampaVClick(QWidget *page, const QLineEdit *input, const ResultListModel *list)
 {
-    m_stampa->prepare(m_searchKind, EditRicerca->text());
+    m_stampa->prepare(PageControl1->tabText(PageControl1->indexOf(page)), input->text(),
+                      list->lines().toStringList());
     m_stampa->exec();
 }
 
 void MainWindow::copyList(const ResultListModel *list)
 {
     m_dialogs.setClipboardText(ResultText::clipboardText(list->lines()));
-    m_dialogs.message(ResultText::copiedMessage(list->lines().count()));
+    m_dialogs.message(ResultText::copiedMessage(list->lines().count()), Dialogs::Icon::Information);
 }
 
 void MainWindow::showSelectedLine(const QListView *view)
@@ -407,7 +415,7 @@ QWidget *MainWindow::buildAnagramma()
     connect(BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
     // Saving always writes the anagrams; copying takes the list of the sub-page shown.
     left->addLayout(outputButtons(
-        page, "SalvaA", "CopiaA", "StampaA", "AiutoA", [this] { return m_listA; },
+        page, EditAnagramma, "SalvaA", "CopiaA", "StampaA", "AiutoA", [this] { return m_listA; },
         [this] { return PageControl2->currentIndex() == 0 ? m_listA : m_listPI; }));
     left->addStretch(1);
 
@@ -461,7 +469,7 @@ QWidget *MainWindow::buildLettere()
     RicercaL = named(new QPushButton(QStringLiteral("Inizia ricerca"), page), "RicercaL");
     left->addWidget(RicercaL);
     left->addLayout(outputButtons(
-        page, "SalvaL", "CopiaL", "StampaL", "AiutoL", [this] { return m_listL; },
+        page, EditLettere, "SalvaL", "CopiaL", "StampaL", "AiutoL", [this] { return m_listL; },
         [this] { return m_listL; }));
     left->addStretch(1);
 
@@ -517,7 +525,7 @@ QWidget *MainWindow::buildGiochi()
     left->addWidget(TuttiPalindromi);
     left->addWidget(TuttiBifronti);
     left->addLayout(outputButtons(
-        page, "SalvaG", "CopiaG", "StampaG", "AiutoG", [this] { return m_listG; },
+        page, EditGiochi, "SalvaG", "CopiaG", "StampaG", "AiutoG", [this] { return m_listG; },
         [this] { return m_listG; }));
     left->addStretch(1);
 
@@ -544,6 +552,7 @@ QWidget *MainWindow::buildBisensi()
     EditBisensi->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     SpeedButton2 = named(new QToolButton(page), "SpeedButton2");
     SpeedButton2->setText(QStringLiteral("?"));
+    SpeedButton2->setToolTip(QStringLiteral("Simboli per la ricerca"));
     patternRow->addWidget(EditBisensi);
     patternRow->addWidget(SpeedButton2);
     left->addLayout(patternRow);
@@ -592,7 +601,7 @@ QWidget *MainWindow::buildBisensi()
     buttons->addWidget(TuttiB);
     left->addLayout(buttons);
     left->addLayout(outputButtons(
-        page, "BitBtn9", "BitBtn8", "BitBtn7", "AiutoB", [this] { return m_listB; },
+        page, EditBisensi, "BitBtn9", "BitBtn8", "BitBtn7", "AiutoB", [this] { return m_listB; },
         [this] { return m_listB; }));
     left->addStretch(1);
 

@@ -102,13 +102,14 @@ private:
         The buttons "Salva", "Copia", "Stampa" and "Aiuto" of a page, named as given; saveList and
         copyList pick the list when the button is pressed.
     */
-    QLayout *outputButtons(QWidget *page, const char *save, const char *copy, const char *print,
-                           const char *help, std::function<ResultListModel *()> saveList,
+    QLayout *outputButtons(QWidget *page, QLineEdit *input, const char *save, const char *copy,
+                           const char *print, const char *help,
+                           std::function<ResultListModel *()> saveList,
                            std::function<ResultListModel *()> copyList);
     void saveList(const ResultListModel *list);
     void copyList(const ResultListModel *list);
-    //! "Stampa" of every page: the print dialog, which prints the header of the asking page.
-    void StampaVClick();
+    //! "Stampa" of every page: the print dialog, which prints the page's header and list.
+    void StampaVClick(QWidget *page, const QLineEdit *input, const ResultListModel *list);
     //! The double-click of a result list: the selected line in a message box of its own.
     void showSelectedLine(const QListView *view);
 

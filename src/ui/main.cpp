@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     Lexicon lexicon;
     const QStringList folders = Lexicon::defaultFolders(QApplication::applicationDirPath());
     if (!lexicon.load(folders)) {
-        dialogs.message(RunTexts::loadError());
+        dialogs.message(RunTexts::loadError(), Dialogs::Icon::Error);
         return 1;
     }
 
