@@ -33,11 +33,6 @@ public:
     }
     void setClipboardText(const QString &text) override { clipboard = text; }
     void openUrl(const QUrl &url) override { opened.append(url); }
-    bool printPage(const QList<PrintedText> &page) override
-    {
-        printed.append(page);
-        return printerReady;
-    }
     bool print(const PrintJob &job) override
     {
         jobs.append(job);
@@ -54,8 +49,7 @@ public:
     QList<QPair<QString, bool>> savesFinished; // each file written, and whether it worked
     QString clipboard;
     QList<QUrl> opened;
-    QList<QList<PrintedText>> printed; // the pages printed, one entry each
-    QList<PrintJob> jobs;              // the result lists printed
-    bool printerReady = true;          // false: no print job can be started
+    QList<PrintJob> jobs;     // the result lists printed
+    bool printerReady = true; // false: no print job can be started
     int setupAsked = 0;
 };

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -379,6 +381,189 @@ private slots:
                                                  QUrl::fromLocalFile(u"/tmp/verbix-help.html"_s)}));
         m_window->findChild<QAction *>(u"Exit1"_s)->trigger();
         QVERIFY(!m_window->isVisible());
+    }
+
+    void helpMenuAndAboutBox()
+    {
+        // "?": Aiuto, the site (hidden while no address is set), a separator, About.
+        auto *bar = m_window->menuBar();
+        QMenu *help = nullptr;
+        for (QAction *menu : bar->actions()) {
+            if (menu->text() == u"&?"_s)
+                help = menu->menu();
+        }
+        QVERIFY(help);
+        const QList<QAction *> items = help->actions();
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.at(0)->objectName(), u"Aiuto1"_s);
+        QCOMPARE(items.at(1)->objectName(), u"SitoWeb1"_s);
+        QVERIFY(!items.at(1)->isVisible());
+        QVERIFY(items.at(2)->isSeparator());
+        QCOMPARE(items.at(3)->objectName(), u"Informazioni1"_s);
+        QCOMPARE(items.at(3)->text(), u"About &VerBix..."_s);
+
+        // About: the version, the folder of the word files, OK closes it.
+        m_window->setDataFolder(u"/srv/parole"_s);
+        QString version;
+        QString folder;
+        bool siteShown = true;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            version = box->findChild<QLabel *>(u"lblVer"_s)->text();
+            folder = box->findChild<QLabel *>(u"lblCartella"_s)->text();
+            siteShown = box->findChild<QLabel *>(u"Label8"_s)->isVisible();
+            QTest::mouseClick(box->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
+        });
+        items.at(3)->trigger();
+        QCOMPARE(version, u"Versione 2.9.5"_s);
+        QCOMPARE(folder, u"Vocabolari caricati da: /srv/parole"_s);
+        QVERIFY(!siteShown);
+
+        // With a site set, the menu shows its host name and opens it.
+        m_window->setWebLinks({QUrl(u"https://enigmi.example.org/"_s), QString()});
+        QVERIFY(items.at(1)->isVisible());
+        QCOMPARE(items.at(1)->text(), u"enigmi.example.org"_s);
+        items.at(1)->trigger();
+        QCOMPARE(m_dialogs->opened, QList<QUrl>{QUrl(u"https://enigmi.example.org/"_s)});
+    }
+
+    void enterInAnInputBoxStartsItsSearch_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("Vocabolario")
+            << u"Vocabolario"_s << u"EditRicerca"_s << u"*a"_s << u"ListBoxV"_s;
+        QTest::newRow("Anagramma")
+            << u"Anagramma"_s << u"EditAnagramma"_s << u"amor"_s << u"ListBoxA"_s;
+        QTest::newRow("Lettere") << u"Lettere"_s << u"EditLettere"_s << u"a"_s << u"ListBoxL"_s;
+        QTest::newRow("Giochi") << u"Giochi"_s << u"EditGiochi"_s << u"roma"_s << u"ListBoxG"_s;
+        QTest::newRow("Bisensi") << u"Bisensi"_s << u"EditBisensi"_s << u"*"_s << u"ListBoxB"_s;
+    }
+    void enterInAnInputBoxStartsItsSearch()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, list);
+        selectPage(page);
+        auto *edit = child<QLineEdit>(box);
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!rows(child<QListView>(list)).isEmpty());
+        QVERIFY(label(u"BarTime"_s)->text().startsWith(u"Tempo: "_s));
+        QVERIFY(label(u"BarTime"_s)->text() != u"Tempo: 0.000"_s);
+        QVERIFY(m_dialogs->messages.isEmpty());
+    }
+
+    void messagesCarryTheirIcon()
+    {
+        QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
+        m_window->findChild<QAction *>(u"Infovocabolari1"_s)->trigger();
+        QCOMPARE(m_dialogs->messages.constFirst(), u"Niente da cercare!"_s);
+        QCOMPARE(m_dialogs->icons,
+                 (QList<Dialogs::Icon>{Dialogs::Icon::Error, Dialogs::Icon::Information}));
+    }
+
+    void theWindowGrows()
+    {
+        // It opens at its first size, which is its smallest, and it can be enlarged.
+        const QSize start = m_window->size();
+        QCOMPARE(m_window->minimumSize(), start);
+        QVERIFY(m_window->maximumWidth() > start.width());
+        QVERIFY(m_window->maximumHeight() > start.height());
+
+        struct Seen
+        {
+            QRect list, edit, button, total, description, board, pattern;
+        };
+        auto seen = [this] {
+            Seen now;
+            selectPage(u"Vocabolario"_s);
+            now.list = child<QListView>(u"ListBoxV"_s)->geometry();
+            now.edit = child<QLineEdit>(u"EditRicerca"_s)->geometry();
+            now.button = child<QPushButton>(u"RicercaV"_s)->geometry();
+            now.total = child<QLabel>(u"TotaleV"_s)->geometry();
+            selectPage(u"Bisensi"_s);
+            now.description = child<QPlainTextEdit>(u"TipoB"_s)->geometry();
+            now.pattern = child<QLineEdit>(u"EditBisensi"_s)->geometry();
+            selectPage(u"Lavagna"_s);
+            now.board = child<QWidget>(u"grdLavagna"_s)->geometry();
+            return now;
+        };
+        const Seen before = seen();
+        m_window->resize(start + QSize(300, 200));
+        QTRY_COMPARE(m_window->size(), start + QSize(300, 200));
+        const Seen after = seen();
+        // The lists, the type description and the board grow; the other controls stay put.
+        QCOMPARE(after.list.topLeft(), before.list.topLeft());
+        QVERIFY(after.list.width() >= before.list.width() + 250);
+        QVERIFY(after.list.height() >= before.list.height() + 100);
+        QVERIFY(after.description.height() > before.description.height());
+        QVERIFY(after.description.width() > before.description.width());
+        QVERIFY(after.board.width() >= before.board.width() + 250);
+        QVERIFY(after.board.height() >= before.board.height() + 150);
+        QCOMPARE(after.edit, before.edit);
+        QCOMPARE(after.button, before.button);
+        QCOMPARE(after.pattern, before.pattern);
+        QCOMPARE(after.total.top(), before.total.top());
+        // Smaller than the first size it does not go.
+        m_window->resize(start - QSize(100, 100));
+        QCOMPARE(m_window->size(), start);
+    }
+
+    void aHiddenPageIsNeverReachedByKeys()
+    {
+        auto *tabs = child<QTabWidget>(u"PageControl1"_s);
+        selectPage(u"Giochi"_s);
+        QTest::keyClick(child<QLineEdit>(u"EditGiochi"_s), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Bisensi"_s));
+        QCOMPARE(m_window->searchKind(), SearchKind::Bisensi);
+        QTest::keyClick(child<QLineEdit>(u"EditBisensi"_s), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Giochi"_s));
+        QVERIFY(!child<QWidget>(u"Cruciverba"_s)->isVisible());
+    }
+
+    void tabFollowsTheButtonsAsTheyStand()
+    {
+        auto *save = child<QPushButton>(u"SalvaV"_s);
+        save->setFocus();
+        QStringList order{save->objectName()};
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(order, (QStringList{u"SalvaV"_s, u"CopiaV"_s, u"StampaV"_s, u"AiutoV"_s}));
+        // Buttons that show only a picture say what they do.
+        QVERIFY(!child<QToolButton>(u"SpeedButton1"_s)->toolTip().isEmpty());
+        QVERIFY(!child<QToolButton>(u"SpeedButton2"_s)->toolTip().isEmpty());
+        QVERIFY(!child<QPushButton>(u"btnClearLav"_s)->toolTip().isEmpty());
+    }
+
+    void thePrintDialogHasNoTitleBarButtons()
+    {
+        bool checked = false;
+        Qt::WindowFlags flags;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            flags = dialog->windowFlags();
+            checked = true;
+            dialog->findChild<QPushButton *>(u"BitBtn2"_s)->click();
+        });
+        QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
+        QVERIFY(checked);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        for (const Qt::WindowType button :
+             {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+              Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+            QVERIFY(!(flags & button));
     }
 
     void toolWindowsOpenFreshEachTime_data()

@@ -106,22 +106,15 @@ AboutDialog::AboutDialog(const WebLinks &links, Dialogs &dialogs, QWidget *paren
     // The links, each only when its address is set: an empty one would lead nowhere.
     Label1 = named(new QLabel(QStringLiteral("Email:"), this), "Label1");
     Label7 = linkLabel(this, "Label7");
-    Label7->setText(linkText(m_links.mail));
     Label6 = named(new QLabel(QStringLiteral("Web:"), this), "Label6");
     Label8 = linkLabel(this, "Label8");
-    Label8->setText(linkText(m_links.site.host()));
     auto *linkGrid = new QGridLayout;
     linkGrid->addWidget(Label1, 0, 0);
     linkGrid->addWidget(Label7, 0, 1, Qt::AlignLeft);
     linkGrid->addWidget(Label6, 1, 0);
     linkGrid->addWidget(Label8, 1, 1, Qt::AlignLeft);
     linkGrid->setColumnStretch(1, 1);
-    const bool hasMail = !m_links.mail.isEmpty();
-    const bool hasSite = !m_links.site.isEmpty();
-    Label1->setVisible(hasMail);
-    Label7->setVisible(hasMail);
-    Label6->setVisible(hasSite);
-    Label8->setVisible(hasSite);
+    setWebLinks(links);
 
     BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
     BitBtn1->setDefault(true);
@@ -149,6 +142,19 @@ AboutDialog::AboutDialog(const WebLinks &links, Dialogs &dialogs, QWidget *paren
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Label7, &QLabel::linkActivated, this, &AboutDialog::Label7Click);
     connect(Label8, &QLabel::linkActivated, this, &AboutDialog::Label8Click);
+}
+
+void AboutDialog::setWebLinks(const WebLinks &links)
+{
+    m_links = links;
+    Label7->setText(linkText(links.mail));
+    Label8->setText(linkText(links.site.host()));
+    const bool hasMail = !links.mail.isEmpty();
+    const bool hasSite = !links.site.isEmpty();
+    Label1->setVisible(hasMail);
+    Label7->setVisible(hasMail);
+    Label6->setVisible(hasSite);
+    Label8->setVisible(hasSite);
 }
 
 void AboutDialog::setDataFolder(const QString &folder)

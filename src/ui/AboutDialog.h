@@ -27,6 +27,8 @@ public:
 
     //! The folder the word files were loaded from, shown in the box.
     void setDataFolder(const QString &folder);
+    //! The mail and web addresses; an empty one hides its link.
+    void setWebLinks(const WebLinks &links);
 
     //! "Versione " and the version of this build.
     static QString versionText();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "MainWindow.h"
 
+#include "AboutDialog.h"
 #include "PrintDialog.h"
 #include "board/BoardPage.h"
 #include "lexicon/Lexicon.h"
@@ -124,7 +125,12 @@ MainWindow::MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent
     buildMenus();
     m_stampa =
         new PrintDialog(m_dialogs, this); // made once: its choices last while the program runs
-    setFixedSize(600, 498 + statusBar()->sizeHint().height());
+    m_about = new AboutDialog(m_links, m_dialogs, this);
+    // The window opens at its first size, which is also its smallest; it may grow or be
+    // maximised, and the lists, the type description and the board grow with it.
+    const QSize start(600, 498 + statusBar()->sizeHint().height());
+    resize(start);
+    setMinimumSize(start);
 
     Timer = named(new QTimer(this), "Timer");
     Timer->setInterval(1000);
@@ -260,6 +266,15 @@ void MainWindow::buildMenus()
     QAction *aiuto = help->addAction(QStringLiteral("&Aiuto"));
     aiuto->setObjectName(QStringLiteral("Aiuto1"));
     connect(aiuto, &QAction::triggered, this, &MainWindow::Aiuto1Click);
+    // The community site, by its host name; hidden while no address is set.
+    SitoWeb1 = help->addAction(m_links.site.host());
+    SitoWeb1->setObjectName(QStringLiteral("SitoWeb1"));
+    SitoWeb1->setVisible(!m_links.site.isEmpty());
+    connect(SitoWeb1, &QAction::triggered, this, [this] { m_dialogs.openUrl(m_links.site); });
+    help->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction *about = help->addAction(QStringLiteral("About &VerBix..."));
+    about->setObjectName(QStringLiteral("Informazioni1"));
+    connect(about, &QAction::triggered, this, [this] { m_about->exec(); });
 
     // A double-click on a result list shows its selected line.
     for (QListView *view : {ListBoxV, ListBoxA, ListBoxPI, ListBoxL, ListBoxG})
@@ -301,7 +316,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::Infovocabolari1Click()
 {
-    m_dialogs.message(m_lexicon.infoLines().join(u'\r'));
+    m_dialogs.message(m_lexicon.infoLines().join(u'\r'), Dialogs::Icon::Information);
 }
 
 void MainWindow::Aiuto1Click()
@@ -609,8 +624,7 @@ QWidget *MainWindow::buildBisensi()
     right->addLayout(resultColumn(page, TotaleB, "TotaleB", ListBoxB, m_listB, "ListBoxB"), 3);
     TipoB = named(new QPlainTextEdit(page), "TipoB");
     TipoB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TipoB->setMaximumHeight(70);
-    right->addWidget(TipoB);
+    right->addWidget(TipoB, 1);
 
     auto *layout = new QHBoxLayout(page);
     layout->addLayout(left, 0);
@@ -620,7 +634,9 @@ QWidget *MainWindow::buildBisensi()
     connect(SpeedButton2, &QToolButton::clicked, this, &MainWindow::SpeedButton2Click);
     connect(RicercaB, &QPushButton::clicked, this, [this] { RicercaBClick(false); });
     connect(TuttiB, &QPushButton::clicked, this, [this] { RicercaBClick(true); });
-    connect(ListBoxB, &QListView::clicked, this, &MainWindow::ListBoxBClick);
+    // The description follows the current line however it moves: click, arrows, Page Down.
+    connect(ListBoxB->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &MainWindow::ListBoxBClick);
     return page;
 }
 
@@ -629,7 +645,8 @@ void MainWindow::buildStatusBar()
     BarComment = named(new QLabel(this), "BarComment");
     BarTime = named(new QLabel(QStringLiteral("Tempo: 0.000"), this), "BarTime");
     Stop = named(new QPushButton(QStringLiteral("Stop"), this), "Stop");
-    statusBar()->setSizeGripEnabled(false);
+    // A margin after "Tempo:", which otherwise touches the window's right edge.
+    statusBar()->setContentsMargins(0, 0, 10, 0);
     statusBar()->addWidget(BarComment, 1);
     statusBar()->addPermanentWidget(BarTime);
     statusBar()->addPermanentWidget(Stop);
@@ -720,7 +737,18 @@ void MainWindow::TimerTimer()
 
 void MainWindow::PageControl1Change()
 {
-    const int index = PageControl1->currentIndex();
+    int index = PageControl1->currentIndex();
+    // A hidden page is never shown: a page switch by keys (Ctrl+Tab) steps over it the way
+    // it was going.
+    if (index >= 0 && !PageControl1->isTabVisible(index)) {
+        const int count = PageControl1->count();
+        const int step = (index == (m_shownPage + 1) % count) ? 1 : -1;
+        while (!PageControl1->isTabVisible(index))
+            index = (index + step + count) % count;
+        PageControl1->setCurrentIndex(index); // runs this handler again for the new page
+        return;
+    }
+    m_shownPage = index;
     if (index >= 0 && index < int(std::size(kPages)) && kPages[index].kind >= 0)
         m_searchKind = SearchKind(kPages[index].kind);
 }
@@ -770,7 +798,7 @@ RunEnd MainWindow::runOnPage(SearchKind kind, ResultListModel *list, QWidget *fo
     if (result.end == RunEnd::Stopped)
         return result.end; // Stop has already closed the run and enabled the pages
     if (result.end == RunEnd::Overflowed)
-        m_dialogs.message(RunTexts::outOfResources());
+        m_dialogs.message(RunTexts::outOfResources(), Dialogs::Icon::Information);
     PageControl1->setEnabled(true);
     StopTime();
     focus->setFocus();
@@ -780,7 +808,7 @@ RunEnd MainWindow::runOnPage(SearchKind kind, ResultListModel *list, QWidget *fo
 void MainWindow::RicercaVClick()
 {
     if (EditRicerca->text().isEmpty()) {
-        m_dialogs.message(RunTexts::nothingToSearch());
+        m_dialogs.message(RunTexts::nothingToSearch(), Dialogs::Icon::Error);
         return;
     }
     m_searchKind = SearchKind::Vocabolario;
@@ -800,7 +828,7 @@ void MainWindow::RicercaAClick()
 {
     const QString typed = EditAnagramma->text();
     if (typed.isEmpty()) {
-        m_dialogs.message(RunTexts::nothingToAnagram());
+        m_dialogs.message(RunTexts::nothingToAnagram(), Dialogs::Icon::Error);
         return;
     }
     StartTime();
@@ -833,7 +861,7 @@ void MainWindow::RicercaAClick()
         return;
     }
     if (result.end == RunEnd::Overflowed) {
-        m_dialogs.message(RunTexts::outOfResources());
+        m_dialogs.message(RunTexts::outOfResources(), Dialogs::Icon::Information);
     } else {
         const auto shown = PageControl2->currentIndex() == 0 ? AnagramLists::Shown::Anagrams
                                                              : AnagramLists::Shown::IncludedWords;
@@ -879,7 +907,7 @@ void MainWindow::RicercaLClick()
     const QString typed = EditLettere->text();
     const LetterSearch::RangeEdits range{EditMinL->value(), EditMaxL->value()};
     if (!LetterSearch::acceptsInput(typed, range)) {
-        m_dialogs.message(RunTexts::inputError());
+        m_dialogs.message(RunTexts::inputError(), Dialogs::Icon::Error);
         return;
     }
     m_searchKind = SearchKind::Lettere;
@@ -895,7 +923,7 @@ void MainWindow::AnalizzaClick()
 {
     const QString text = EditGiochi->text();
     if (!WordAnalysis::acceptsText(text)) {
-        m_dialogs.message(RunTexts::inputError());
+        m_dialogs.message(RunTexts::inputError(), Dialogs::Icon::Error);
         return;
     }
     WordAnalysis::Sections sections;
@@ -943,7 +971,7 @@ void MainWindow::RicercaBClick(bool all)
 {
     const QString pattern = EditBisensi->text();
     if (pattern.isEmpty() && !all) {
-        m_dialogs.message(RunTexts::nothingToSearch());
+        m_dialogs.message(RunTexts::nothingToSearch(), Dialogs::Icon::Error);
         return;
     }
     m_searchKind = SearchKind::Bisensi;
@@ -978,4 +1006,17 @@ void MainWindow::ListBoxBClick()
     if (!current.isValid())
         return;
     TipoB->setPlainText(BisensiSearch::describe(current.data().toString()).join(u'\n'));
+}
+
+void MainWindow::setDataFolder(const QString &folder)
+{
+    m_about->setDataFolder(folder);
+}
+
+void MainWindow::setWebLinks(const WebLinks &links)
+{
+    m_links = links;
+    SitoWeb1->setText(links.site.host());
+    SitoWeb1->setVisible(!links.site.isEmpty());
+    m_about->setWebLinks(links);
 }

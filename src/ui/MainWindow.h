@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "WebLinks.h"
 #include "search/LineListSink.h"
 #include "search/RunTexts.h"
 
@@ -31,6 +32,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class VocabularyGroup;
+class AboutDialog;
 class PrintDialog;
 class ResultSink;
 class ResultListModel;
@@ -60,6 +62,10 @@ public:
     void setResultLimit(qsizetype limit) { m_resultLimit = limit; }
     //! The help page that the "Aiuto" commands open.
     void setHelpPage(const QString &path) { m_helpPage = path; }
+    //! The folder the word files were loaded from, which the About box shows.
+    void setDataFolder(const QString &folder);
+    //! The web site and mail addresses of the "?" menu and the About box.
+    void setWebLinks(const WebLinks &links);
 
     // The run frame.
     void SetComment(const QString &text);
@@ -209,6 +215,10 @@ private:
 
     BoardPage *m_lavagna = nullptr;
     PrintDialog *m_stampa = nullptr;
+    AboutDialog *m_about = nullptr;
+    WebLinks m_links = WebLinks::configured();
+    QAction *SitoWeb1 = nullptr;
+    int m_shownPage = 0; // the page shown before the last switch
 
     // Bisensi
     QLineEdit *EditBisensi = nullptr;

@@ -8,6 +8,7 @@
 #include "widgets/UiTexts.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
 
     MainWindow window(lexicon, dialogs);
     window.setHelpPage(Lexicon::locate(QStringLiteral("verbix-help.html"), folders));
+    window.setDataFolder(
+        QFileInfo(Lexicon::locate(QStringLiteral("verbix2.voc"), folders)).absolutePath());
     dialogs.setParent(&window);
     window.show();
     return app.exec();

@@ -8,17 +8,6 @@
 #include <QString>
 #include <QUrl>
 
-//! A text printed at a place of the page, in printer dots from the top-left corner of the
-//! printable area (the top of the text's line at y).
-struct PrintedText
-{
-    int x = 0;
-    int y = 0;
-    QString family;
-    int pointSize = 0;
-    QString text;
-};
-
 /*!
     Everything the windows ask of the desktop that a test must be able to
     answer instead: message boxes, the file dialogs, the clipboard, the
@@ -50,8 +39,6 @@ public:
     virtual void setClipboardText(const QString &text) = 0;
     //! Hands a document or an address to the program the desktop associates with it.
     virtual void openUrl(const QUrl &url) = 0;
-    //! Prints one page on the program's printer; false when no print job could be started.
-    virtual bool printPage(const QList<PrintedText> &page) = 0;
     //! Prints a result list with its header on the program's printer; false when no print job
     //! could be started or finished.
     virtual bool print(const PrintJob &job) = 0;

@@ -84,23 +84,6 @@ void QtDialogs::openUrl(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
-bool QtDialogs::printPage(const QList<PrintedText> &page)
-{
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPainter painter;
-    if (!painter.begin(m_printer.get()))
-        return false;
-    for (const PrintedText &item : page) {
-        QFont font(item.family);
-        font.setPointSize(item.pointSize);
-        painter.setFont(font);
-        painter.drawText(QRect(item.x, item.y, m_printer->width(), m_printer->height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
-    }
-    return painter.end();
-}
-
 QPrinter &QtDialogs::printer()
 {
     if (!m_printer)

@@ -23,7 +23,6 @@ public:
     QString openFileName() override;
     void setClipboardText(const QString &text) override;
     void openUrl(const QUrl &url) override;
-    bool printPage(const QList<PrintedText> &page) override;
     bool print(const PrintJob &job) override;
     void printerSetup() override;
 
