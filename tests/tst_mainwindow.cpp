@@ -469,6 +469,52 @@ private slots:
                  (QList<Dialogs::Icon>{Dialogs::Icon::Error, Dialogs::Icon::Information}));
     }
 
+    void theTypeDescriptionFollowsTheKeyboard()
+    {
+        // Words of different types, so that each line has a description of its own.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QList<QPair<const char *, QByteArray>> files = {
+            {"verbix2.voc", "casa\r\n"},
+            {"verbix2.ana", "casa\r\n"},
+            {"bisensi.txt", "ancora,sb*\r\nporta,sv\r\nriso,s\r\nvite,sg\r\n"}};
+        for (const auto &[name, bytes] : files) {
+            QFile file(dir.filePath(QLatin1StringView(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        Lexicon lexicon;
+        QVERIFY(lexicon.load({dir.path()}));
+        MainWindow window(lexicon, *m_dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *tabs = window.findChild<QTabWidget *>(u"PageControl1"_s);
+        tabs->setCurrentWidget(window.findChild<QWidget *>(u"Bisensi"_s));
+        QTest::mouseClick(window.findChild<QPushButton *>(u"TuttiB"_s), Qt::LeftButton);
+        auto *list = window.findChild<QListView *>(u"ListBoxB"_s);
+        auto *description = window.findChild<QPlainTextEdit *>(u"TipoB"_s);
+        QCOMPARE(list->model()->rowCount(), 4);
+
+        // A click, then the arrows and the page keys.
+        const QModelIndex first = list->model()->index(0, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+        QCOMPARE(description->toPlainText(),
+                 u"Sostantivo\nAvverbio / preposizione / etc.\nPossibile spostamento di accento"_s);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(description->toPlainText(), u"Sostantivo\nVerbo"_s);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(description->toPlainText(), u"Sostantivo"_s);
+        QTest::keyClick(list, Qt::Key_PageDown);
+        QCOMPARE(list->currentIndex().row(), 3);
+        QCOMPARE(description->toPlainText(), u"Sostantivo\nAggettivo"_s);
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(description->toPlainText(),
+                 u"Sostantivo\nAvverbio / preposizione / etc.\nPossibile spostamento di accento"_s);
+        QTest::keyClick(list, Qt::Key_Up); // already on the first line: nothing changes
+        QCOMPARE(list->currentIndex().row(), 0);
+        QCOMPARE(description->toPlainText().count(u'\n'), 2);
+    }
+
     void theWindowGrows()
     {
         // It opens at its first size, which is its smallest, and it can be enlarged.
