@@ -82,4 +82,8 @@ shot giochi
 next_page
 search '*ora'
 sleep 1
+# The first result line clicked, then the next chosen with the arrow key: its types show
+# under the list.
+xdotool mousemove --window "$window" 380 84 click 1
+xdotool key Down
 shot bisensi
