@@ -281,7 +281,7 @@ private:
         if (--m_untilPump > 0)
             return true;
         m_untilPump = kPumpInterval;
-        if (m_sink.pump()) {
+        if (m_sink.pump(m_search.m_count)) {
             m_end = RunEnd::Stopped;
             return false;
         }

@@ -5,6 +5,7 @@
 #include "Mirror.h"
 #include "lexicon/CodePage.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ResultFile.h"
 #include "widgets/ToolWidgets.h"
 #include "widgets/UiTexts.h"
 
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStringDecoder>
@@ -151,14 +151,5 @@ void MirrorWindow::BitBtn4Click()
 
 void MirrorWindow::saveText(const QString &text)
 {
-    const QString path = m_dialogs.saveFileName();
-    if (path.isEmpty())
-        return;
-    // Written aside and renamed into place: a failed save leaves the old file whole.
-    QSaveFile file(path);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
-    m_dialogs.saveFinished(path, saved);
-    if (!saved)
-        m_dialogs.message(UiTexts::fileNotSaved(path, file.errorString()), Dialogs::Icon::Error);
+    ResultFile::save(m_dialogs, text.toUtf8());
 }

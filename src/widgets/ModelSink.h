@@ -8,18 +8,18 @@
 #include <functional>
 
 /*!
-    Wires a search to a page: lines go into the page's result list up to the
-    list's limit, and at every pumping point the view is told of the new rows
-    before the pump lets events run and reports whether Stop was pressed.
-    Each accepted line also counts in the run's live counter, which the
-    progress text shows once a second.
+    Wires a search to a result list: lines go quietly into the list up to its
+    limit, and each pumping point goes to the run frame's pump, which decides
+    when the view hears of them, lets events run and tells whether Stop was
+    pressed.
 */
 class ModelSink final : public ResultSink
 {
 public:
-    ModelSink(ResultListModel &model, qsizetype limit, std::function<bool()> pump,
-              int *liveCounter = nullptr)
-        : m_model(model), m_limit(limit), m_pump(std::move(pump)), m_liveCounter(liveCounter)
+    using Pump = std::function<bool(int found)>;
+
+    ModelSink(ResultListModel &model, qsizetype limit, Pump pump)
+        : m_model(model), m_limit(limit), m_pump(std::move(pump))
     {
     }
 
@@ -28,19 +28,12 @@ public:
         if (m_model.lines().count() >= m_limit)
             return false;
         m_model.appendQuietly(line);
-        if (m_liveCounter)
-            ++*m_liveCounter;
         return true;
     }
-    bool pump() override
-    {
-        m_model.flush();
-        return m_pump();
-    }
+    bool pump(int found) override { return m_pump(found); }
 
 private:
     ResultListModel &m_model;
     qsizetype m_limit;
-    std::function<bool()> m_pump;
-    int *m_liveCounter;
+    Pump m_pump;
 };

@@ -11,7 +11,14 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_shown || role != Qt::DisplayRole)
         return QVariant();
-    return m_lines.at(index.row()).toString();
+    return QStringView(m_lines.at(index.row())).toString();
+}
+
+QModelIndex ResultListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_shown)
+        return QModelIndex();
+    return createIndex(row, 0);
 }
 
 void ResultListModel::flush()
@@ -22,29 +29,6 @@ void ResultListModel::flush()
     beginInsertRows(QModelIndex(), m_shown, total - 1);
     m_shown = total;
     endInsertRows();
-}
-
-void ResultListModel::append(QStringView line)
-{
-    m_lines.append(line);
-    flush();
-}
-
-void ResultListModel::append(const QStringList &lines)
-{
-    m_lines.append(lines);
-    flush();
-}
-
-void ResultListModel::removeLast()
-{
-    flush();
-    if (m_shown == 0)
-        return;
-    beginRemoveRows(QModelIndex(), m_shown - 1, m_shown - 1);
-    m_lines.removeLast();
-    --m_shown;
-    endRemoveRows();
 }
 
 void ResultListModel::clear()
