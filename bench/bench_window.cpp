@@ -32,12 +32,13 @@ namespace {
 class SilentDialogs final : public Dialogs
 {
 public:
-    void message(const QString &text) override { messages.append(text); }
+    void message(const QString &text, Icon) override { messages.append(text); }
     QString saveFileName() override { return QString(); }
+    void saveFinished(const QString &, bool) override {}
     QString openFileName() override { return QString(); }
     void setClipboardText(const QString &) override {}
     void openUrl(const QUrl &) override {}
-    bool printPage(const QList<PrintedText> &) override { return false; }
+    bool print(const PrintJob &) override { return false; }
     void printerSetup() override {}
     QStringList messages;
 };

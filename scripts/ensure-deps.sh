@@ -7,6 +7,7 @@ verbix_packages=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libicu-dev
     libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream librsvg2-bin groff-base man-db dpkg-dev file strace
+    qt6-translations-l10n poppler-utils
 )
 
 verbix_ensure_deps() {

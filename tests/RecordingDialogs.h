@@ -12,7 +12,11 @@
 class RecordingDialogs final : public Dialogs
 {
 public:
-    void message(const QString &text) override { messages.append(text); }
+    void message(const QString &text, Icon icon = Icon::None) override
+    {
+        messages.append(text);
+        icons.append(icon);
+    }
     QString saveFileName() override
     {
         ++saveAsked;
@@ -23,23 +27,29 @@ public:
         ++openAsked;
         return openName;
     }
+    void saveFinished(const QString &path, bool saved) override
+    {
+        savesFinished.append({path, saved});
+    }
     void setClipboardText(const QString &text) override { clipboard = text; }
     void openUrl(const QUrl &url) override { opened.append(url); }
-    bool printPage(const QList<PrintedText> &page) override
+    bool print(const PrintJob &job) override
     {
-        printed.append(page);
+        jobs.append(job);
         return printerReady;
     }
     void printerSetup() override { ++setupAsked; }
 
     QStringList messages;
-    QString saveName; // what the save dialog answers; empty: the user cancels
-    QString openName; // what the open dialog answers; empty: the user cancels
+    QList<Icon> icons; // the picture of each message
+    QString saveName;  // what the save dialog answers; empty: the user cancels
+    QString openName;  // what the open dialog answers; empty: the user cancels
     int saveAsked = 0;
     int openAsked = 0;
+    QList<QPair<QString, bool>> savesFinished; // each file written, and whether it worked
     QString clipboard;
     QList<QUrl> opened;
-    QList<QList<PrintedText>> printed; // the pages printed, one entry each
-    bool printerReady = true;          // false: no print job can be started
+    QList<PrintJob> jobs;     // the result lists printed
+    bool printerReady = true; // false: no print job can be started
     int setupAsked = 0;
 };

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 
 using Rows = QList<QStringList>;
@@ -57,13 +59,44 @@ private slots:
 
     void columnWidthsFollowTheWindowWidth()
     {
-        // The outer width counts the frame.
+        // The outer width counts the frame. 1080 - 80 = 1000: every share is wide enough.
         const int frame = m_window->frameGeometry().width() - m_window->width();
-        // 730 - 80 = 650: 409.5 and 136.5 go to the even neighbours, 52 exactly.
+        m_window->resize(1080 - frame, 400);
+        QCOMPARE(columnWidths(), (QList<int>{630, 210, 80, 80}));
+        // 730 - 80 = 650: 409.5 and 136.5 go to the even neighbours.
         m_window->resize(730 - frame, 400);
-        QCOMPARE(columnWidths(), (QList<int>{410, 136, 52, 52}));
+        QCOMPARE(columnWidths().at(1), 136);
+        headingsFit();
+        // Narrow, the small columns keep their headings whole; the phrases give up the width.
         m_window->resize(580 - frame, 400);
-        QCOMPARE(columnWidths(), (QList<int>{315, 105, 40, 40}));
+        headingsFit();
+        QCOMPARE(sum(columnWidths()), 500);
+        QVERIFY(columnWidths().at(0) < 315);
+    }
+
+    void verdictsFitOrShowInATooltip()
+    {
+        typeText(baseBox(), u"amore"_s);
+        typeIntoCell(0, 0, u"roma"_s);
+        typeIntoCell(1, 0, u"xyzwk qwstp amore"_s);
+        typeIntoCell(2, 0, u"mare"_s);
+        QTest::mouseClick(button(u"btnElaboraAFA"_s), Qt::LeftButton);
+        const QString shortVerdict = u"No (manca: E)"_s;
+        const QString longVerdict = u"No (in eccesso: XYZWKQWSTP)"_s;
+        QCOMPARE(column(1, 3), (QStringList{shortVerdict, longVerdict, u"No (manca: O)"_s}));
+        // The column widens to its verdicts, one line each; every verdict is whole in its tooltip.
+        QVERIFY(!m_grid->wordWrap());
+        const QFontMetrics metrics = m_grid->fontMetrics();
+        QVERIFY(m_grid->columnWidth(1) > metrics.horizontalAdvance(longVerdict));
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(m_grid->item(r, 1)->toolTip(), m_grid->item(r, 1)->text());
+        headingsFit();
+        // A verdict longer than nearly half the width stays in its tooltip.
+        typeIntoCell(3, 0, u"amore "_s + u"q"_s.repeated(200));
+        QTest::mouseClick(button(u"btnElaboraAFA"_s), Qt::LeftButton);
+        QVERIFY(m_grid->columnWidth(1) < m_grid->viewport()->width() / 2);
+        QCOMPARE(m_grid->item(3, 1)->toolTip(),
+                 u"No (in eccesso: "_s + u"Q"_s.repeated(200) + u")"_s);
     }
 
     void lengthCountsThePhraseLettersOfTheBase()
@@ -184,6 +217,21 @@ private slots:
         QCOMPARE(column(0, 4), (QStringList{u"ALFA"_s, u"BRAVO"_s, u"CHARLIE"_s, u"DELTA"_s}));
     }
 
+    void theCurrentRowFollowsItsPhrase()
+    {
+        typeIntoCell(0, 0, u"delta"_s);
+        typeIntoCell(1, 0, u"alfa"_s);
+        typeIntoCell(2, 0, u"charlie"_s);
+        clickCell(0, 0); // DELTA is the current row
+        clickHeading(0);
+        QCOMPARE(column(0, 3), (QStringList{u"ALFA"_s, u"CHARLIE"_s, u"DELTA"_s}));
+        QCOMPARE(m_grid->currentRow(), 2);
+        QCOMPARE(cell(m_grid->currentRow(), 0), u"DELTA"_s);
+        clickHeading(0);
+        QCOMPARE(cell(m_grid->currentRow(), 0), u"DELTA"_s);
+        QCOMPARE(m_grid->currentRow(), 0);
+    }
+
     void numbersSortAsText()
     {
         typeText(baseBox(), u"abcdefghijkl"_s);
@@ -232,12 +280,13 @@ private slots:
 
     void vuotaEmptiesTheCellsOnly()
     {
+        // Emptied, the table takes the widths of an empty table again.
+        const QList<int> widths = columnWidths();
         typeText(baseBox(), u"roma"_s);
         typeIntoCell(0, 0, u"b"_s);
         typeIntoCell(1, 0, u"amor"_s);
         QTest::mouseClick(button(u"btnElaboraAFA"_s), Qt::LeftButton);
         clickHeading(0); // up; the next sort goes down
-        const QList<int> widths = columnWidths();
         m_grid->setColumnWidth(0, 50);
         QTest::mouseClick(button(u"btnVuota"_s), Qt::LeftButton);
         QVERIFY(allCells().join(QString()).isEmpty());
@@ -268,6 +317,20 @@ private:
         for (int c = 0; c < m_grid->columnCount(); ++c)
             texts.append(m_grid->model()->headerData(c, Qt::Horizontal).toString());
         return texts;
+    }
+    // Every heading is narrower than its column.
+    void headingsFit() const
+    {
+        const QHeaderView *header = m_grid->horizontalHeader();
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            const QString heading = headings().at(c);
+            QVERIFY2(header->fontMetrics().horizontalAdvance(heading) + 8 <= m_grid->columnWidth(c),
+                     qPrintable(heading));
+        }
+    }
+    static int sum(const QList<int> &widths)
+    {
+        return std::accumulate(widths.begin(), widths.end(), 0);
     }
     QList<int> columnWidths() const
     {

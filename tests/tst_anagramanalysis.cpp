@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using AnagramAnalysis::Row;
 
@@ -169,9 +171,14 @@ private slots:
             const AnagramAnalysis::Sorted result = AnagramAnalysis::sortRows(rows, at, directOrder);
             QCOMPARE(columnOf(result.rows, at), sorted);
             QCOMPARE(result.directOrder, !directOrder);
-            // Whole rows move: every row is still one of the rows given.
-            for (const Row &row : result.rows)
-                QVERIFY(rows.contains(row));
+            // Whole rows move, and each says where it came from.
+            QCOMPARE(result.from.size(), rows.size());
+            for (qsizetype i = 0; i < result.rows.size(); ++i)
+                QCOMPARE(result.rows.at(i), rows.at(result.from.at(i)));
+            QList<qsizetype> origins = result.from;
+            std::sort(origins.begin(), origins.end());
+            for (qsizetype i = 0; i < origins.size(); ++i)
+                QCOMPARE(origins.at(i), i);
         }
     }
 
@@ -182,6 +189,7 @@ private slots:
             const AnagramAnalysis::Sorted result = AnagramAnalysis::sortRows(rows, column, true);
             QCOMPARE(result.rows, rows);
             QCOMPARE(result.directOrder, true);
+            QCOMPARE(result.from, (QList<qsizetype>{0, 1}));
         }
     }
 };

@@ -7,6 +7,7 @@
 #include "ui/MainWindow.h"
 #include "ui/RunFrame.h"
 #include "widgets/UiTexts.h"
+#include "widgets/ResultPrinter.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -16,9 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -477,6 +483,235 @@ private slots:
         QVERIFY(!m_window->isVisible());
     }
 
+    void helpMenuAndAboutBox()
+    {
+        // "?": Aiuto, the site (hidden while no address is set), a separator, About.
+        auto *bar = m_window->menuBar();
+        QMenu *help = nullptr;
+        for (QAction *menu : bar->actions()) {
+            if (menu->text() == u"&?"_s)
+                help = menu->menu();
+        }
+        QVERIFY(help);
+        const QList<QAction *> items = help->actions();
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.at(0)->objectName(), u"Aiuto1"_s);
+        QCOMPARE(items.at(1)->objectName(), u"SitoWeb1"_s);
+        QVERIFY(!items.at(1)->isVisible());
+        QVERIFY(items.at(2)->isSeparator());
+        QCOMPARE(items.at(3)->objectName(), u"Informazioni1"_s);
+        QCOMPARE(items.at(3)->text(), u"About &VerBix..."_s);
+
+        // About: the version, the folder of the word files, OK closes it.
+        m_window->setDataFolder(u"/srv/parole"_s);
+        QString version;
+        QString folder;
+        bool siteShown = true;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            version = box->findChild<QLabel *>(u"lblVer"_s)->text();
+            folder = box->findChild<QLabel *>(u"lblCartella"_s)->text();
+            siteShown = box->findChild<QLabel *>(u"Label8"_s)->isVisible();
+            QTest::mouseClick(box->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
+        });
+        items.at(3)->trigger();
+        QCOMPARE(version, u"Versione 2.9.5"_s);
+        QCOMPARE(folder, u"Vocabolari caricati da: /srv/parole"_s);
+        QVERIFY(!siteShown);
+
+        // With a site set, the menu shows its host name and opens it.
+        m_window->setWebLinks({QUrl(u"https://enigmi.example.org/"_s), QString()});
+        QVERIFY(items.at(1)->isVisible());
+        QCOMPARE(items.at(1)->text(), u"enigmi.example.org"_s);
+        items.at(1)->trigger();
+        QCOMPARE(m_dialogs->opened, QList<QUrl>{QUrl(u"https://enigmi.example.org/"_s)});
+    }
+
+    void enterInAnInputBoxStartsItsSearch_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("Vocabolario")
+            << u"Vocabolario"_s << u"EditRicerca"_s << u"*a"_s << u"ListBoxV"_s;
+        QTest::newRow("Anagramma")
+            << u"Anagramma"_s << u"EditAnagramma"_s << u"amor"_s << u"ListBoxA"_s;
+        QTest::newRow("Lettere") << u"Lettere"_s << u"EditLettere"_s << u"a"_s << u"ListBoxL"_s;
+        QTest::newRow("Giochi") << u"Giochi"_s << u"EditGiochi"_s << u"roma"_s << u"ListBoxG"_s;
+        QTest::newRow("Bisensi") << u"Bisensi"_s << u"EditBisensi"_s << u"*"_s << u"ListBoxB"_s;
+    }
+    void enterInAnInputBoxStartsItsSearch()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, list);
+        selectPage(page);
+        auto *edit = child<QLineEdit>(box);
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!rows(child<QListView>(list)).isEmpty());
+        QVERIFY(label(u"BarTime"_s)->text().startsWith(u"Tempo: "_s));
+        QVERIFY(label(u"BarTime"_s)->text() != u"Tempo: 0.000"_s);
+        QVERIFY(m_dialogs->messages.isEmpty());
+    }
+
+    void messagesCarryTheirIcon()
+    {
+        QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
+        m_window->findChild<QAction *>(u"Infovocabolari1"_s)->trigger();
+        QCOMPARE(m_dialogs->messages.constFirst(), u"Niente da cercare!"_s);
+        QCOMPARE(m_dialogs->icons,
+                 (QList<Dialogs::Icon>{Dialogs::Icon::Error, Dialogs::Icon::Information}));
+    }
+
+    void theTypeDescriptionFollowsTheKeyboard()
+    {
+        // Words of different types, so that each line has a description of its own.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QList<QPair<const char *, QByteArray>> files = {
+            {"verbix2.voc", "casa\r\n"},
+            {"verbix2.ana", "casa\r\n"},
+            {"bisensi.txt", "ancora,sb*\r\nporta,sv\r\nriso,s\r\nvite,sg\r\n"}};
+        for (const auto &[name, bytes] : files) {
+            QFile file(dir.filePath(QLatin1StringView(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        Lexicon lexicon;
+        QVERIFY(lexicon.load({dir.path()}));
+        MainWindow window(lexicon, *m_dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *tabs = window.findChild<QTabWidget *>(u"PageControl1"_s);
+        tabs->setCurrentWidget(window.findChild<QWidget *>(u"Bisensi"_s));
+        QTest::mouseClick(window.findChild<QPushButton *>(u"TuttiB"_s), Qt::LeftButton);
+        auto *list = window.findChild<QListView *>(u"ListBoxB"_s);
+        auto *description = window.findChild<QPlainTextEdit *>(u"TipoB"_s);
+        QCOMPARE(list->model()->rowCount(), 4);
+
+        // A click, then the arrows and the page keys.
+        const QModelIndex first = list->model()->index(0, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+        QCOMPARE(description->toPlainText(),
+                 u"Sostantivo\nAvverbio / preposizione / etc.\nPossibile spostamento di accento"_s);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(description->toPlainText(), u"Sostantivo\nVerbo"_s);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(description->toPlainText(), u"Sostantivo"_s);
+        QTest::keyClick(list, Qt::Key_PageDown);
+        QCOMPARE(list->currentIndex().row(), 3);
+        QCOMPARE(description->toPlainText(), u"Sostantivo\nAggettivo"_s);
+        QTest::keyClick(list, Qt::Key_Home);
+        QCOMPARE(description->toPlainText(),
+                 u"Sostantivo\nAvverbio / preposizione / etc.\nPossibile spostamento di accento"_s);
+        QTest::keyClick(list, Qt::Key_Up); // already on the first line: nothing changes
+        QCOMPARE(list->currentIndex().row(), 0);
+        QCOMPARE(description->toPlainText().count(u'\n'), 2);
+    }
+
+    void theWindowGrows()
+    {
+        // It opens at its first size, which is its smallest, and it can be enlarged.
+        const QSize start = m_window->size();
+        QCOMPARE(m_window->minimumSize(), start);
+        QVERIFY(m_window->maximumWidth() > start.width());
+        QVERIFY(m_window->maximumHeight() > start.height());
+
+        struct Seen
+        {
+            QRect list, edit, button, total, description, board, pattern;
+        };
+        auto seen = [this] {
+            Seen now;
+            selectPage(u"Vocabolario"_s);
+            now.list = child<QListView>(u"ListBoxV"_s)->geometry();
+            now.edit = child<QLineEdit>(u"EditRicerca"_s)->geometry();
+            now.button = child<QPushButton>(u"RicercaV"_s)->geometry();
+            now.total = child<QLabel>(u"TotaleV"_s)->geometry();
+            selectPage(u"Bisensi"_s);
+            now.description = child<QPlainTextEdit>(u"TipoB"_s)->geometry();
+            now.pattern = child<QLineEdit>(u"EditBisensi"_s)->geometry();
+            selectPage(u"Lavagna"_s);
+            now.board = child<QWidget>(u"grdLavagna"_s)->geometry();
+            return now;
+        };
+        const Seen before = seen();
+        m_window->resize(start + QSize(300, 200));
+        QTRY_COMPARE(m_window->size(), start + QSize(300, 200));
+        const Seen after = seen();
+        // The lists, the type description and the board grow; the other controls stay put.
+        QCOMPARE(after.list.topLeft(), before.list.topLeft());
+        QVERIFY(after.list.width() >= before.list.width() + 250);
+        QVERIFY(after.list.height() >= before.list.height() + 100);
+        QVERIFY(after.description.height() > before.description.height());
+        QVERIFY(after.description.width() > before.description.width());
+        QVERIFY(after.board.width() >= before.board.width() + 250);
+        QVERIFY(after.board.height() >= before.board.height() + 150);
+        QCOMPARE(after.edit, before.edit);
+        QCOMPARE(after.button, before.button);
+        QCOMPARE(after.pattern, before.pattern);
+        QCOMPARE(after.total.top(), before.total.top());
+        // Smaller than the first size it does not go.
+        m_window->resize(start - QSize(100, 100));
+        QCOMPARE(m_window->size(), start);
+    }
+
+    void aHiddenPageIsNeverReachedByKeys()
+    {
+        auto *tabs = child<QTabWidget>(u"PageControl1"_s);
+        selectPage(u"Giochi"_s);
+        QTest::keyClick(child<QLineEdit>(u"EditGiochi"_s), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Bisensi"_s));
+        QCOMPARE(m_window->searchKind(), SearchKind::Bisensi);
+        QTest::keyClick(child<QLineEdit>(u"EditBisensi"_s), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Giochi"_s));
+        QVERIFY(!child<QWidget>(u"Cruciverba"_s)->isVisible());
+    }
+
+    void tabFollowsTheButtonsAsTheyStand()
+    {
+        auto *save = child<QPushButton>(u"SalvaV"_s);
+        save->setFocus();
+        QStringList order{save->objectName()};
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(order, (QStringList{u"SalvaV"_s, u"CopiaV"_s, u"StampaV"_s, u"AiutoV"_s}));
+        // Buttons that show only a picture say what they do.
+        QVERIFY(!child<QToolButton>(u"SpeedButton1"_s)->toolTip().isEmpty());
+        QVERIFY(!child<QToolButton>(u"SpeedButton2"_s)->toolTip().isEmpty());
+        QVERIFY(!child<QPushButton>(u"btnClearLav"_s)->toolTip().isEmpty());
+    }
+
+    void thePrintDialogHasNoTitleBarButtons()
+    {
+        bool checked = false;
+        Qt::WindowFlags flags;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            flags = dialog->windowFlags();
+            checked = true;
+            dialog->findChild<QPushButton *>(u"BitBtn2"_s)->click();
+        });
+        QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
+        QVERIFY(checked);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        for (const Qt::WindowType button :
+             {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+              Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+            QVERIFY(!(flags & button));
+    }
+
     void toolWindowsOpenFreshEachTime_data()
     {
         QTest::addColumn<QString>("action");
@@ -541,16 +776,21 @@ private slots:
             dialog->findChild<QPushButton *>(name)->click();
         };
 
-        QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"c*sa"_s);
+        // The Vocabolario page: its name, its pattern and every line of its list.
+        QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"*a"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
+        const QStringList found = rows(child<QListView>(u"ListBoxV"_s));
+        QVERIFY(found.size() > 2);
         inPrintDialog([&](QWidget *d) { press(d, u"BitBtn1"_s); });
         QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
-        QCOMPARE(m_dialogs->printed.size(), 1);
-        QStringList texts;
-        for (const PrintedText &item : m_dialogs->printed.constFirst())
-            texts << u"%1,%2,%3: %4"_s.arg(item.x).arg(item.y).arg(item.pointSize).arg(item.text);
-        QCOMPARE(texts, (QStringList{u"300,300,14: Verbix " VERBIX_VERSION ""_s,
-                                     u"300,400,9:               Tipo di ricerca: 'Vocabolario'"_s,
-                                     u"300,500,9:               Ricerca: c*sa"_s}));
+        QCOMPARE(m_dialogs->jobs.size(), 1);
+        PrintJob job = m_dialogs->jobs.constFirst();
+        QCOMPARE(job.title, u"Verbix " VERBIX_VERSION ""_s);
+        QCOMPARE(job.pageName, u"Vocabolario"_s);
+        QCOMPARE(job.input, u"*a"_s);
+        QCOMPARE(job.lines, found);
+        QCOMPARE(job.layout, PrintJob::Layout::Compact);
+        QCOMPARE(printedLines(job), found);
 
         // Annulla prints nothing; the layout chosen stays chosen; the printer setup is reached.
         inPrintDialog([&](QWidget *d) {
@@ -559,28 +799,41 @@ private slots:
             press(d, u"BitBtn2"_s);
         });
         QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
-        QCOMPARE(m_dialogs->printed.size(), 1);
+        QCOMPARE(m_dialogs->jobs.size(), 1);
         QCOMPARE(m_dialogs->setupAsked, 1);
-        bool stillChosen = false;
-        inPrintDialog([&](QWidget *d) {
-            stillChosen = d->findChild<QWidget *>(u"TipoStampa"_s)
-                              ->findChildren<QRadioButton *>()
-                              .at(1)
-                              ->isChecked();
-            press(d, u"BitBtn2"_s);
-        });
+        inPrintDialog([&](QWidget *d) { press(d, u"BitBtn1"_s); });
         QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
-        QVERIFY(stillChosen);
+        QCOMPARE(m_dialogs->jobs.size(), 2);
+        job = m_dialogs->jobs.constLast();
+        QCOMPARE(job.layout, PrintJob::Layout::Extended);
+        QCOMPARE(printedLines(job), found);
 
-        // From another page the header holds the title alone; a printer that fails is reported.
+        // The Anagramma page prints the sub-page shown, with its own input box.
+        selectPage(u"Anagramma"_s);
+        radio(u"TipoVocA"_s, u"Completo"_s)->click();
+        QTest::keyClicks(child<QLineEdit>(u"EditAnagramma"_s), u"amor"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaA"_s), Qt::LeftButton);
+        child<QTabWidget>(u"PageControl2"_s)->setCurrentIndex(1);
+        inPrintDialog([&](QWidget *d) { press(d, u"BitBtn1"_s); });
+        QTest::mouseClick(child<QPushButton>(u"StampaA"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->jobs.size(), 3);
+        job = m_dialogs->jobs.constLast();
+        QCOMPARE(job.pageName, u"Anagramma"_s);
+        QCOMPARE(job.input, u"amor"_s);
+        QCOMPARE(job.lines, rows(child<QListView>(u"ListBoxPI"_s)));
+
+        // Another page: its own name and box; a printer that fails is reported as an error.
         selectPage(u"Giochi"_s);
+        QTest::keyClicks(child<QLineEdit>(u"EditGiochi"_s), u"roma"_s);
         m_dialogs->printerReady = false;
         inPrintDialog([&](QWidget *d) { press(d, u"BitBtn1"_s); });
         QTest::mouseClick(child<QPushButton>(u"StampaG"_s), Qt::LeftButton);
-        QCOMPARE(m_dialogs->printed.size(), 2);
-        QCOMPARE(m_dialogs->printed.constLast().size(), 1);
-        QCOMPARE(m_dialogs->messages,
-                 QStringList{u"Impossibile stampare: nessuna stampante disponibile."_s});
+        QCOMPARE(m_dialogs->jobs.size(), 4);
+        QCOMPARE(m_dialogs->jobs.constLast().pageName, u"Giochi"_s);
+        QCOMPARE(m_dialogs->jobs.constLast().input, u"roma"_s);
+        QCOMPARE(m_dialogs->messages.constLast(),
+                 u"Impossibile stampare: nessuna stampante disponibile."_s);
+        QCOMPARE(m_dialogs->icons.constLast(), Dialogs::Icon::Error);
         m_window->findChild<QAction *>(u"Stampante1"_s)->trigger();
         QCOMPARE(m_dialogs->setupAsked, 2);
     }
@@ -602,6 +855,43 @@ private slots:
     }
 
 private:
+    // The list lines of job as they come out of a PDF printer, read back with pdftotext.
+    QStringList printedLines(const PrintJob &job)
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"stampa.pdf"_s);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        if (!ResultPrinter::print(printer, job))
+            return {};
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        if (!text.waitForFinished(60000))
+            return {};
+        QStringList lines;
+        const QString header = ResultPrinter::inputLine(job.input).trimmed();
+        bool inList = false;
+        const QRegularExpression gap(u"\\s{2,}"_s);
+        QList<QStringList> cells;
+        for (const QString &row : QString::fromUtf8(text.readAllStandardOutput()).split(u'\n')) {
+            const QString trimmed = row.trimmed();
+            if (trimmed == header) {
+                inList = true;
+            } else if (inList && !trimmed.isEmpty() && !trimmed.startsWith(u"Pagina "_s)) {
+                cells.append(trimmed.split(gap));
+            }
+        }
+        // Column by column, as the compact layout flows the lines.
+        for (qsizetype c = 0; c < 8; ++c) {
+            for (const QStringList &row : std::as_const(cells)) {
+                if (c < row.size())
+                    lines.append(row.at(c));
+            }
+        }
+        return lines;
+    }
+
     void selectPage(const QString &page)
     {
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);

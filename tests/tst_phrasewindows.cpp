@@ -273,6 +273,55 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child<QPushButton>(&cfa, u"Button1"_s));
     }
 
+    void enterKeepsTheWindowAndItsPhrase_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("PalindromeWindow") << 0 << u"editFrase"_s << u"E' una frase palindroma."_s;
+        QTest::newRow("CernitaWindow") << 1 << u"editFrase"_s << u"E' una cernita totale."_s;
+        QTest::newRow("PhraseAnagramWindow Edit1")
+            << 2 << u"Edit1"_s << u"Le frasi non coincidono."_s;
+        QTest::newRow("PhraseAnagramWindow Edit2")
+            << 2 << u"Edit2"_s << u"Le frasi non coincidono."_s;
+    }
+    void enterKeepsTheWindowAndItsPhrase()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, boxName);
+        QFETCH(QString, verdict);
+        RecordingDialogs dialogs;
+        std::unique_ptr<QDialog> window;
+        if (kind == 0)
+            window = std::make_unique<PalindromeWindow>(dialogs);
+        else if (kind == 1)
+            window = std::make_unique<CernitaWindow>(dialogs);
+        else
+            window = std::make_unique<PhraseAnagramWindow>(dialogs);
+        // Shown modally, as the Strumenti menu shows it; Enter and the keypad's Enter in the box.
+        bool stayed = false;
+        QString kept;
+        QString shown;
+        QTimer::singleShot(0, window.get(), [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            QLineEdit *edit = box(modal, boxName);
+            retype(edit, u"ANNA"_s);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+            stayed = modal->isVisible();
+            kept = edit->text();
+            shown = status(modal);
+            if (modal->isVisible())
+                QTest::mouseClick(child<QPushButton>(modal, u"Button1"_s), Qt::LeftButton);
+        });
+        window->exec();
+        QVERIFY2(stayed, "Enter closed the window");
+        QCOMPARE(kept, u"ANNA"_s);
+        QCOMPARE(shown, verdict);
+    }
+
     void chiudiEndsTheModalWindow_data()
     {
         QTest::addColumn<int>("kind");

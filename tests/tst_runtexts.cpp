@@ -81,8 +81,12 @@ private slots:
         QTest::newRow("zero") << qint64(0) << u"0:000"_s;
         QTest::newRow("59.999 s") << qint64(59999) << u"59:999"_s;
         QTest::newRow("75.5 s") << qint64(75500) << u"1:15:500"_s;
-        QTest::newRow("61 min 2 s") << qint64((61 * 60 + 2) * 1000 + 7) << u"1:02:007"_s;
-        QTest::newRow("one hour") << qint64(3600 * 1000 + 5) << u"0:005"_s;
+        QTest::newRow("59 min 59.999 s") << qint64(3600 * 1000 - 1) << u"59:59:999"_s;
+        // Past an hour the hours come first and the minutes and seconds keep two digits.
+        QTest::newRow("61 min 2 s") << qint64((61 * 60 + 2) * 1000 + 7) << u"1:01:02:007"_s;
+        QTest::newRow("one hour") << qint64(3600 * 1000 + 5) << u"1:00:00:005"_s;
+        QTest::newRow("25 h 3 min")
+            << qint64((25 * 3600 + 3 * 60 + 4) * 1000 + 56) << u"25:03:04:056"_s;
     }
     void elapsedTimes()
     {
@@ -96,6 +100,7 @@ private slots:
     {
         QCOMPARE(RunTexts::timeSeparator(QLocale(QLocale::Italian, QLocale::Italy)), u':');
         QCOMPARE(RunTexts::elapsed(75500, u'.'), u"1.15.500"_s);
+        QCOMPARE(RunTexts::elapsed(3723004, u'.'), u"1.02.03.004"_s);
     }
 
     void outputOfAList()

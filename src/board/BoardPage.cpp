@@ -69,6 +69,7 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     m_showButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     m_clearButton = named(new QPushButton(this), "btnClearLav");
     m_clearButton->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    m_clearButton->setToolTip(QStringLiteral("Svuota la lavagna"));
     m_helpButton = named(new QPushButton(kHelp, this), "btnAiutoLav");
     // Kept, hidden, for a writing mode the board does not offer.
     m_modeGroup = named(new RadioGroup(kOptions, {kInsert, kOverwrite}, 2, this), "grpModalita");
@@ -84,8 +85,9 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     m_grid->verticalHeader()->setMinimumSectionSize(kCellSize);
     m_grid->horizontalHeader()->setDefaultSectionSize(kCellSize);
     m_grid->verticalHeader()->setDefaultSectionSize(kCellSize);
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The cells share the board's whole size, which grows with the window.
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,10 +103,12 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     m_grid->setPalette(colours);
-    // The whole board is always visible.
+    // The whole board is always visible: at least its cells of the first size, more when the
+    // window grows.
     const int frame = 2 * m_grid->frameWidth();
-    m_grid->setFixedSize(LetterBoard::kColumns * kCellSize + frame,
-                         LetterBoard::kRows * kCellSize + frame);
+    m_grid->setMinimumSize(LetterBoard::kColumns * kCellSize + frame,
+                               LetterBoard::kRows * kCellSize + frame);
+    m_grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The mouse and keys go to the page's handlers, not to the view's own selection.
     m_grid->viewport()->installEventFilter(this);
     m_grid->installEventFilter(this);
@@ -118,9 +122,8 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_textLabel);
     layout->addLayout(input);
-    layout->addWidget(m_grid, 0, Qt::AlignHCenter);
+    layout->addWidget(m_grid, 1);
     layout->addWidget(m_modeGroup);
-    layout->addStretch(1);
 
     // Enter anywhere on the page presses "Visualizza", the page's default button.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -162,7 +165,7 @@ void BoardPage::clearBoard()
 
 void BoardPage::showHelp()
 {
-    m_dialogs.message(kHelpMessage);
+    m_dialogs.message(kHelpMessage, Dialogs::Icon::Information);
 }
 
 bool BoardPage::eventFilter(QObject *watched, QEvent *event)

@@ -124,11 +124,17 @@ QString elapsed(qint64 milliseconds, QChar separator)
     const qint64 millis = milliseconds % 1000;
     const qint64 seconds = (milliseconds / 1000) % 60;
     const qint64 minutes = (milliseconds / 60000) % 60;
+    const qint64 hours = milliseconds / 3600000; // never wraps: a run of a day shows 24 hours
+    const auto twoDigits = [](qint64 n) {
+        return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    };
     const QString zzz = QStringLiteral("%1").arg(millis, 3, 10, QLatin1Char('0'));
+    if (hours > 0)
+        return QString::number(hours) + separator + twoDigits(minutes) + separator +
+               twoDigits(seconds) + separator + zzz;
     if (minutes == 0)
         return QString::number(seconds) + separator + zzz;
-    return QString::number(minutes) + separator +
-           QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0')) + separator + zzz;
+    return QString::number(minutes) + separator + twoDigits(seconds) + separator + zzz;
 }
 
 QString timeLabel(qint64 milliseconds, QChar separator)

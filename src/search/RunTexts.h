@@ -47,8 +47,8 @@ void closeList(SearchKind kind, int n, LineList &lines);
 
 //! The time separator of locale's short time format (":" when it shows none).
 QChar timeSeparator(const QLocale &locale = QLocale::system());
-//! An elapsed time as the status bar shows it: "s:zzz" within the first minute of an hour,
-//! else "n:ss:zzz"; hours are never shown.
+//! An elapsed time as the status bar shows it: "s:zzz" within the first minute, "n:ss:zzz"
+//! within the first hour, "h:nn:ss:zzz" from then on (the hours never wrap).
 QString elapsed(qint64 milliseconds, QChar separator);
 //! "Tempo: " and the elapsed time.
 QString timeLabel(qint64 milliseconds, QChar separator);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -50,10 +51,12 @@ AfaWindow::AfaWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dia
         named(new QLabel(AnagramAnalysis::lengthLabel(QString()), this), "txtLunghezza");
     m_lengthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    m_grid = named(new QTableWidget(kRows, AnagramAnalysis::kColumns, this), "grdFrasiAnagrammate");
+    m_grid =
+        named(new QTableWidget(kRows, AnagramAnalysis::kColumns, this), "grdFrasiAnagrammate");
     m_grid->setHorizontalHeaderLabels(AnagramAnalysis::headings());
     m_grid->verticalHeader()->hide();
     m_grid->setShowGrid(true);
+    m_grid->setWordWrap(false); // a long verdict ends in "…", not cramped lines
     m_grid->setSortingEnabled(false);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -119,10 +122,46 @@ bool AfaWindow::eventFilter(QObject *watched, QEvent *event)
 
 void AfaWindow::fitColumns()
 {
+    // Each column takes its share of the width, but never less than its heading, and the
+    // verdicts' column takes the verdicts too, up to nearly half the width (a longer one shows
+    // whole in its tooltip); the phrases' column gives up what the others need.
     const int width = qMax(0, frameGeometry().width() - 80);
+    const QStringList headings = AnagramAnalysis::headings();
+    const QHeaderView *header = m_grid->horizontalHeader();
+    const int headerMargin =
+        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    const QFontMetrics cells = m_grid->fontMetrics();
+    const int cellMargin = 2 * (m_grid->style()->pixelMetric(
+                                    QStyle::PM_FocusFrameHMargin, nullptr, m_grid) +
+                                1) +
+                           4;
+    std::array<int, AnagramAnalysis::kColumns> shares{};
+    std::array<int, AnagramAnalysis::kColumns> least{};
+    for (int c = 0; c < AnagramAnalysis::kColumns; ++c) {
+        shares[std::size_t(c)] = columnWidth(width, kColumnShares[std::size_t(c)]);
+        least[std::size_t(c)] =
+            header->fontMetrics().horizontalAdvance(headings.at(c)) + headerMargin;
+    }
+    // The widest moved-letter texts, "500/500" and "100 %", and the verdicts written.
+    least[2] = qMax(least[2], cells.horizontalAdvance(QStringLiteral("500/500")) + cellMargin);
+    least[3] = qMax(least[3], cells.horizontalAdvance(QStringLiteral("100 %")) + cellMargin);
+    int verdicts = 0;
+    for (int r = 0; r < kRows; ++r) {
+        const QString verdict = m_grid->item(r, AnagramAnalysis::Verdict)->text();
+        verdicts = qMax(verdicts, cells.horizontalAdvance(verdict));
+    }
+    least[1] = qMax(least[1], qMin(verdicts + cellMargin, width * 45 / 100));
+
+    std::array<int, AnagramAnalysis::kColumns> widths{};
+    int taken = 0; // what the last three columns take beyond their shares
+    for (std::size_t c = 1; c < widths.size(); ++c) {
+        widths[c] = qMax(shares[c], least[c]);
+        taken += widths[c] - shares[c];
+    }
+    widths[0] = qMax(least[0], shares[0] - taken);
     for (int c = 0; c < AnagramAnalysis::kColumns; ++c)
-        m_grid->setColumnWidth(c, columnWidth(width, kColumnShares[std::size_t(c)]));
-    m_grid->setHorizontalHeaderLabels(AnagramAnalysis::headings());
+        m_grid->setColumnWidth(c, widths[std::size_t(c)]);
+    m_grid->setHorizontalHeaderLabels(headings);
 }
 
 void AfaWindow::baseChanged()
@@ -157,6 +196,12 @@ void AfaWindow::headerReleased(QPoint pos)
     for (int r = 0; r < kRows; ++r)
         setRow(r, sorted.rows[r]);
     m_ascending = sorted.directOrder;
+    // The current row goes with its phrase.
+    const int current = m_grid->currentRow();
+    if (current >= 0) {
+        m_grid->setCurrentCell(int(sorted.from.indexOf(current)),
+                                            m_grid->currentColumn());
+    }
 }
 
 void AfaWindow::analyse()
@@ -166,9 +211,10 @@ void AfaWindow::analyse()
     try {
         for (int r = 0; r < kRows; ++r)
             setRow(r, AnagramAnalysis::analyseRow(base, row(r)));
+        fitColumns(); // the verdicts' column takes the new verdicts
     } catch (const std::exception &) {
         // The rows already analysed keep their results.
-        m_dialogs.message(QStringLiteral("Errore di elaborazione."));
+        m_dialogs.message(QStringLiteral("Errore di elaborazione."), Dialogs::Icon::Error);
     }
 }
 
@@ -192,4 +238,7 @@ void AfaWindow::setRow(int r, const AnagramAnalysis::Row &cells)
 {
     for (int c = 0; c < AnagramAnalysis::kColumns; ++c)
         m_grid->item(r, c)->setText(cells[std::size_t(c)]);
+    // A verdict too long for its cell is read whole in its tooltip.
+    QTableWidgetItem *verdict = m_grid->item(r, AnagramAnalysis::Verdict);
+    verdict->setToolTip(verdict->text());
 }

@@ -88,8 +88,11 @@ QList<Row> analyse(QStringView base, QList<Row> rows)
 
 Sorted sortRows(QList<Row> rows, int column, bool directOrder)
 {
+    QList<qsizetype> from(rows.size());
+    for (qsizetype i = 0; i < from.size(); ++i)
+        from[i] = i;
     if (column < 0 || column >= kColumns)
-        return {std::move(rows), directOrder};
+        return {std::move(rows), directOrder, std::move(from)};
     const auto c = std::size_t(column);
     bool swapped = true;
     while (swapped) {
@@ -102,11 +105,12 @@ Sorted sortRows(QList<Row> rows, int column, bool directOrder)
             const int order = Collation::compare(upper, lower);
             if (directOrder ? order > 0 : order < 0) {
                 rows.swapItemsAt(u, u + 1);
+                from.swapItemsAt(u, u + 1);
                 swapped = true;
             }
         }
     }
-    return {std::move(rows), !directOrder};
+    return {std::move(rows), !directOrder, std::move(from)};
 }
 
 } // namespace AnagramAnalysis

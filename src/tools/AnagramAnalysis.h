@@ -52,6 +52,8 @@ struct Sorted
 {
     QList<Row> rows;
     bool directOrder = true;
+    //! Where each row came from: rows[i] was row from[i] of the rows given.
+    QList<qsizetype> from;
 };
 
 /*!
@@ -61,7 +63,8 @@ struct Sorted
     stay where they are and in descending order the filled rows rise above
     them. Cells are compared as text under the Italian collation, case
     ignored. The returned direction is the inverse of directOrder; a column
-    outside the table sorts nothing and keeps the direction.
+    outside the table sorts nothing and keeps the direction. The result tells
+    where each row came from, so a window can keep its current row on its phrase.
 */
 Sorted sortRows(QList<Row> rows, int column, bool directOrder);
 

@@ -127,12 +127,12 @@ void MirrorWindow::loadText()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()));
+        m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()), Dialogs::Icon::Error);
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()));
+        m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()), Dialogs::Icon::Error);
         return;
     }
     m_textEdit->setPlainText(fileText(bytes));

@@ -47,7 +47,7 @@ AnagramPage::AnagramPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
     left->addWidget(m_boardButton);
     // Saving always writes the anagrams; copying takes the list of the sub-page shown.
     left->addLayout(outputButtons(
-        "SalvaA", "CopiaA", "StampaA", "AiutoA", [this] { return m_anagrams; },
+        m_phraseEdit, "SalvaA", "CopiaA", "StampaA", "AiutoA", [this] { return m_anagrams; },
         [this] { return shownList(); }));
     left->addStretch(1);
 
@@ -105,7 +105,7 @@ void AnagramPage::startSearch()
 {
     const QString typed = m_phraseEdit->text();
     if (typed.isEmpty()) {
-        m_dialogs.message(RunTexts::nothingToAnagram());
+        m_dialogs.message(RunTexts::nothingToAnagram(), Dialogs::Icon::Error);
         return;
     }
     AnagramSearch::WordCounts counts{};

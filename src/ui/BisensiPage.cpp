@@ -35,6 +35,7 @@ BisensiPage::BisensiPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
     m_patternEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_symbolsButton = named(new QToolButton(this), "SpeedButton2");
     m_symbolsButton->setText(QStringLiteral("?"));
+    m_symbolsButton->setToolTip(QStringLiteral("Simboli per la ricerca"));
     patternRow->addWidget(m_patternEdit);
     patternRow->addWidget(m_symbolsButton);
     left->addLayout(patternRow);
@@ -83,7 +84,7 @@ BisensiPage::BisensiPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
     buttons->addWidget(m_showAllButton);
     left->addLayout(buttons);
     left->addLayout(outputButtons(
-        "BitBtn9", "BitBtn8", "BitBtn7", "AiutoB", [this] { return m_results; },
+        m_patternEdit, "BitBtn9", "BitBtn8", "BitBtn7", "AiutoB", [this] { return m_results; },
         [this] { return m_results; }));
     left->addStretch(1);
 
@@ -92,8 +93,7 @@ BisensiPage::BisensiPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
         resultColumn("TotaleB", "ListBoxB", m_totalLabel, m_resultView, m_results, false), 3);
     m_typesText = named(new QPlainTextEdit(this), "TipoB");
     m_typesText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_typesText->setMaximumHeight(70);
-    right->addWidget(m_typesText);
+    right->addWidget(m_typesText, 1); // it grows with the window, as the list does
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
@@ -105,14 +105,16 @@ BisensiPage::BisensiPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
     connect(m_symbolsButton, &QToolButton::clicked, this, &BisensiPage::showSymbols);
     connect(m_searchButton, &QPushButton::clicked, this, [this] { startSearch(false); });
     connect(m_showAllButton, &QPushButton::clicked, this, [this] { startSearch(true); });
-    connect(m_resultView, &QListView::clicked, this, &BisensiPage::describeSelectedLine);
+    // The description follows the current line however it moves: click, arrows, Page Down.
+    connect(m_resultView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &BisensiPage::describeSelectedLine);
 }
 
 void BisensiPage::startSearch(bool all)
 {
     const QString pattern = m_patternEdit->text();
     if (pattern.isEmpty() && !all) {
-        m_dialogs.message(RunTexts::nothingToSearch());
+        m_dialogs.message(RunTexts::nothingToSearch(), Dialogs::Icon::Error);
         return;
     }
     BisensiSearch::Query query;

@@ -62,7 +62,7 @@ GamesPage::GamesPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs, 
     left->addWidget(m_palindromesButton);
     left->addWidget(m_reversiblesButton);
     left->addLayout(outputButtons(
-        "SalvaG", "CopiaG", "StampaG", "AiutoG", [this] { return m_results; },
+        m_textEdit, "SalvaG", "CopiaG", "StampaG", "AiutoG", [this] { return m_results; },
         [this] { return m_results; }));
     left->addStretch(1);
 
@@ -88,7 +88,7 @@ void GamesPage::analyse()
 {
     const QString text = m_textEdit->text();
     if (!WordAnalysis::acceptsText(text)) {
-        m_dialogs.message(RunTexts::inputError());
+        m_dialogs.message(RunTexts::inputError(), Dialogs::Icon::Error);
         return;
     }
     WordAnalysis::Sections sections;

@@ -42,7 +42,7 @@ LettersPage::LettersPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
     m_searchButton = named(new QPushButton(QStringLiteral("Inizia ricerca"), this), "RicercaL");
     left->addWidget(m_searchButton);
     left->addLayout(outputButtons(
-        "SalvaL", "CopiaL", "StampaL", "AiutoL", [this] { return m_results; },
+        m_lettersEdit, "SalvaL", "CopiaL", "StampaL", "AiutoL", [this] { return m_results; },
         [this] { return m_results; }));
     left->addStretch(1);
 
@@ -72,7 +72,7 @@ void LettersPage::startSearch()
     const QString typed = m_lettersEdit->text();
     const LetterSearch::RangeEdits range{m_minEdit->value(), m_maxEdit->value()};
     if (!LetterSearch::acceptsInput(typed, range)) {
-        m_dialogs.message(RunTexts::inputError());
+        m_dialogs.message(RunTexts::inputError(), Dialogs::Icon::Error);
         return;
     }
     const Lexicon::Vocabulary choice = m_vocabularyGroup->vocabulary();

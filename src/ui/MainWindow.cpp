@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "MainWindow.h"
 
+#include "AboutDialog.h"
 #include "AnagramPage.h"
 #include "BisensiPage.h"
 #include "GamesPage.h"
@@ -61,7 +62,12 @@ MainWindow::MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent
     buildMenus();
     // Made once: the layout chosen in it lasts while the program runs.
     m_printDialog = new PrintDialog(m_dialogs, this);
-    setFixedSize(600, 498 + statusBar()->sizeHint().height());
+    m_aboutDialog = new AboutDialog(m_links, m_dialogs, this);
+    // The window opens at its first size, which is also its smallest; it may grow or be
+    // maximised, and the lists, the type description and the board grow with it.
+    const QSize start(600, 498 + statusBar()->sizeHint().height());
+    resize(start);
+    setMinimumSize(start);
 
     // Start-up: the first page with the focus in its box; the search kind stays that of the
     // first page.
@@ -120,7 +126,7 @@ void MainWindow::buildPages()
 
     for (SearchPage *page : std::initializer_list<SearchPage *>{
              m_vocabularyPage, m_anagramPage, m_lettersPage, m_gamesPage, m_bisensiPage}) {
-        connect(page, &SearchPage::printRequested, this, &MainWindow::printHeader);
+        connect(page, &SearchPage::printRequested, this, &MainWindow::printList);
         connect(page, &SearchPage::helpRequested, this, &MainWindow::openHelp);
     }
     connect(m_anagramPage, &AnagramPage::boardRequested, this, &MainWindow::useBoard);
@@ -131,7 +137,8 @@ void MainWindow::buildStatusBar()
     m_commentLabel = named(new QLabel(this), "BarComment");
     m_timeLabel = named(new QLabel(QStringLiteral("Tempo: 0.000"), this), "BarTime");
     m_stopButton = named(new QPushButton(QStringLiteral("Stop"), this), "Stop");
-    statusBar()->setSizeGripEnabled(false);
+    // A margin after "Tempo:", which otherwise touches the window's right edge.
+    statusBar()->setContentsMargins(0, 0, 10, 0);
     statusBar()->addWidget(m_commentLabel, 1);
     statusBar()->addPermanentWidget(m_timeLabel);
     statusBar()->addPermanentWidget(m_stopButton);
@@ -174,6 +181,15 @@ void MainWindow::buildMenus()
     QAction *aiuto = help->addAction(QStringLiteral("&Aiuto"));
     aiuto->setObjectName(QStringLiteral("Aiuto1"));
     connect(aiuto, &QAction::triggered, this, &MainWindow::openHelp);
+    // The community site, by its host name; hidden while no address is set.
+    m_siteAction = help->addAction(m_links.site.host());
+    m_siteAction->setObjectName(QStringLiteral("SitoWeb1"));
+    m_siteAction->setVisible(!m_links.site.isEmpty());
+    connect(m_siteAction, &QAction::triggered, this, [this] { m_dialogs.openUrl(m_links.site); });
+    help->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction *about = help->addAction(QStringLiteral("About &VerBix..."));
+    about->setObjectName(QStringLiteral("Informazioni1"));
+    connect(about, &QAction::triggered, this, [this] { m_aboutDialog->exec(); });
 }
 
 QAction *MainWindow::addToolCommand(QMenu *menu, const char *name, const QString &caption,
@@ -198,6 +214,19 @@ void MainWindow::openToolWindow(const std::function<QDialog *()> &create)
 
 void MainWindow::pageChanged()
 {
+    // A hidden page is never shown: a page switch by keys (Ctrl+Tab) steps over it the way
+    // it was going.
+    int index = m_pages->currentIndex();
+    if (index >= 0 && !m_pages->isTabVisible(index)) {
+        const int count = m_pages->count();
+        const int step = index == (m_shownPage + 1) % count ? 1 : -1;
+        while (!m_pages->isTabVisible(index))
+            index = (index + step + count) % count;
+        m_pages->setCurrentIndex(index); // runs this handler again for the new page
+        return;
+    }
+    m_shownPage = index;
+
     // The board and the hidden crossword page leave the kind as it was.
     const QWidget *page = m_pages->currentWidget();
     std::optional<SearchKind> kind;
@@ -225,7 +254,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::showVocabularyInfo()
 {
-    m_dialogs.message(m_lexicon.infoLines().join(u'\r'));
+    m_dialogs.message(m_lexicon.infoLines().join(u'\r'), Dialogs::Icon::Information);
 }
 
 void MainWindow::openHelp()
@@ -233,10 +262,23 @@ void MainWindow::openHelp()
     m_dialogs.openUrl(QUrl::fromLocalFile(m_helpPage));
 }
 
-void MainWindow::printHeader()
+void MainWindow::printList(const QString &pageName, const QString &input, const QStringList &lines)
 {
-    m_printDialog->prepare(m_frame->searchKind(), m_vocabularyPage->pattern());
+    m_printDialog->prepare(pageName, input, lines);
     m_printDialog->exec();
+}
+
+void MainWindow::setDataFolder(const QString &folder)
+{
+    m_aboutDialog->setDataFolder(folder);
+}
+
+void MainWindow::setWebLinks(const WebLinks &links)
+{
+    m_links = links;
+    m_siteAction->setText(links.site.host());
+    m_siteAction->setVisible(!links.site.isEmpty());
+    m_aboutDialog->setWebLinks(links);
 }
 
 void MainWindow::useBoard(const QString &text)

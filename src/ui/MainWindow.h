@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "WebLinks.h"
 #include "search/RunTexts.h"
 
 #include <QMainWindow>
 
 #include <functional>
 
+class AboutDialog;
 class AnagramPage;
 class BisensiPage;
 class BoardPage;
@@ -45,6 +47,10 @@ public:
     void setResultLimit(qsizetype limit);
     //! The help page that the "Aiuto" commands open.
     void setHelpPage(const QString &path) { m_helpPage = path; }
+    //! The folder the word files were loaded from, which the About box shows.
+    void setDataFolder(const QString &folder);
+    //! The web site and mail addresses of the "?" menu and the About box.
+    void setWebLinks(const WebLinks &links);
     //! The run frame of the searches (tests give it a clock of their own).
     RunFrame &runFrame() { return *m_frame; }
 
@@ -63,8 +69,8 @@ private:
     void pageChanged();
     void showVocabularyInfo();
     void openHelp();
-    //! "Stampa" of every page: the print dialog, which prints the header of the asking page.
-    void printHeader();
+    //! "Stampa" of a page: the print dialog, which prints its name, input and list lines.
+    void printList(const QString &pageName, const QString &input, const QStringList &lines);
     void useBoard(const QString &text);
 
     const Lexicon &m_lexicon;
@@ -77,6 +83,10 @@ private:
     QPushButton *m_stopButton = nullptr;
     RunFrame *m_frame = nullptr;
     PrintDialog *m_printDialog = nullptr;
+    AboutDialog *m_aboutDialog = nullptr;
+    WebLinks m_links = WebLinks::configured();
+    QAction *m_siteAction = nullptr; // SitoWeb1
+    int m_shownPage = 0;             // the page shown before the last switch
 
     VocabularyPage *m_vocabularyPage = nullptr;
     AnagramPage *m_anagramPage = nullptr;

@@ -43,31 +43,28 @@ PrintDialog::PrintDialog(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m
     connect(m_setupButton, &QPushButton::clicked, this, &PrintDialog::setUpPrinter);
 }
 
-void PrintDialog::prepare(SearchKind kind, const QString &pattern)
+void PrintDialog::prepare(const QString &pageName, const QString &input, const QStringList &lines)
 {
-    m_kind = kind;
-    m_pattern = pattern;
+    m_pageName = pageName;
+    m_input = input;
+    m_lines = lines;
 }
 
-QList<PrintedText> PrintDialog::headerPage(SearchKind kind, const QString &pattern)
+PrintJob::Layout PrintDialog::layout() const
 {
-    const QString font = QStringLiteral("Arial");
-    QList<PrintedText> page{{300, 300, font, 14, UiTexts::mainCaption()}};
-    // Lines of the header are 100 dots apart. The kind of search goes on the line under the
-    // title: printed on the title's own line, as the first layout had it, the two overlap.
-    if (kind == SearchKind::Vocabolario) {
-        const QString indent(14, u' ');
-        page.append({300, 400, font, 9, indent + QStringLiteral("Tipo di ricerca: 'Vocabolario'")});
-        page.append({300, 500, font, 9, indent + QStringLiteral("Ricerca: ") + pattern});
-    }
-    return page;
+    return m_layoutGroup->itemIndex() == 1 ? PrintJob::Layout::Extended : PrintJob::Layout::Compact;
+}
+
+PrintJob PrintDialog::job() const
+{
+    return {UiTexts::mainCaption(), m_pageName, m_input, m_lines, layout()};
 }
 
 void PrintDialog::printHeader()
 {
-    // A printer that cannot start a job is said so, instead of a page that never comes.
-    if (!m_dialogs.printPage(headerPage(m_kind, m_pattern)))
-        m_dialogs.message(UiTexts::printFailed());
+    // A printer that cannot start a job is said so, instead of pages that never come.
+    if (!m_dialogs.print(job()))
+        m_dialogs.message(UiTexts::printFailed(), Dialogs::Icon::Error);
     accept();
 }
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include "search/RunTexts.h"
 #include "widgets/Dialogs.h"
+#include "widgets/PrintJob.h"
 
 #include <QDialog>
 
@@ -13,9 +13,9 @@ class RadioGroup;
 /*!
     The print dialog of the search pages: the print layout, the printer setup,
     OK to print and "Annulla". It is made once and shown each time, so the
-    layout chosen stays chosen while the program runs. The page printed is a
-    header: the program's name and, from the Vocabolario page, the kind of
-    search and its pattern.
+    layout chosen stays chosen while the program runs. OK prints a header (the
+    program's name, the page that asked and the text of its input box) and
+    then every line of the page's result list, in the layout chosen.
 */
 class PrintDialog final : public QDialog
 {
@@ -25,19 +25,22 @@ class PrintDialog final : public QDialog
 public:
     PrintDialog(Dialogs &dialogs, QWidget *parent = nullptr);
 
-    //! What the next print reports: the page that asked and the Vocabolario page's pattern.
-    void prepare(SearchKind kind, const QString &pattern);
+    //! What the next print prints: the asking page's name, its input text and its result lines.
+    void prepare(const QString &pageName, const QString &input, const QStringList &lines);
 
-    //! The header page, in printer dots from the top-left corner of the printable area.
-    static QList<PrintedText> headerPage(SearchKind kind, const QString &pattern);
+    //! The layout chosen in "Tipo di stampa".
+    PrintJob::Layout layout() const;
+    //! The job that OK prints now.
+    PrintJob job() const;
 
 private:
     void printHeader();
     void setUpPrinter();
 
     Dialogs &m_dialogs;
-    SearchKind m_kind = SearchKind::Vocabolario;
-    QString m_pattern;
+    QString m_pageName;
+    QString m_input;
+    QStringList m_lines;
 
     RadioGroup *m_layoutGroup = nullptr;
     QPushButton *m_setupButton = nullptr;

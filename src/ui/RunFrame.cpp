@@ -113,9 +113,9 @@ RunFrame::End RunFrame::execute(SearchKind kind, const std::vector<ResultListMod
         return end;
     }
     if (end == End::Overflowed)
-        m_dialogs.message(RunTexts::outOfResources());
+        m_dialogs.message(RunTexts::outOfResources(), Dialogs::Icon::Information);
     else if (end == End::LoadFailed)
-        m_dialogs.message(RunTexts::loadError());
+        m_dialogs.message(RunTexts::loadError(), Dialogs::Icon::Error);
     else if (options.completed)
         options.completed();
     m_pages->setEnabled(true);

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QShortcut>
@@ -22,8 +23,9 @@ SearchPage::SearchPage(RunFrame &frame, Dialogs &dialogs, QWidget *parent)
 {
 }
 
-QLayout *SearchPage::outputButtons(const char *save, const char *copy, const char *print,
-                                   const char *help, ListChoice saveList, ListChoice copyList)
+QLayout *SearchPage::outputButtons(const QLineEdit *input, const char *save, const char *copy,
+                                   const char *print, const char *help, ListChoice saveList,
+                                   ListChoice copyList)
 {
     auto *grid = new QGridLayout;
     auto *saveButton = named(new QPushButton(QStringLiteral("Salva"), this), save);
@@ -38,7 +40,9 @@ QLayout *SearchPage::outputButtons(const char *save, const char *copy, const cha
             [this, saveList] { this->saveList(saveList()); });
     connect(copyButton, &QPushButton::clicked, this,
             [this, copyList] { this->copyList(copyList()); });
-    connect(printButton, &QPushButton::clicked, this, &SearchPage::printRequested);
+    connect(printButton, &QPushButton::clicked, this, [this, input, copyList] {
+        emit printRequested(objectName(), input->text(), copyList()->lines().toStringList());
+    });
     connect(helpButton, &QPushButton::clicked, this, &SearchPage::helpRequested);
     return grid;
 }
@@ -91,7 +95,7 @@ void SearchPage::saveList(const ResultListModel *list)
 void SearchPage::copyList(const ResultListModel *list)
 {
     m_dialogs.setClipboardText(ResultText::clipboardText(list->lines()));
-    m_dialogs.message(ResultText::copiedMessage(list->lines().count()));
+    m_dialogs.message(ResultText::copiedMessage(list->lines().count()), Dialogs::Icon::Information);
 }
 
 void SearchPage::showSelectedLines(const QListView *view)

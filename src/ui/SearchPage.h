@@ -10,6 +10,7 @@
 class Dialogs;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QListView;
 class QPushButton;
 class ResultListModel;
@@ -31,7 +32,8 @@ public:
     SearchPage(RunFrame &frame, Dialogs &dialogs, QWidget *parent = nullptr);
 
 signals:
-    void printRequested();
+    //! "Stampa": the page's name, the text of its input box and the lines of the list shown.
+    void printRequested(const QString &pageName, const QString &input, const QStringList &lines);
     void helpRequested();
 
 protected:
@@ -42,9 +44,13 @@ protected:
     }
 
     using ListChoice = std::function<const ResultListModel *()>;
-    //! The four output buttons, named as given; save and copy pick their list when pressed.
-    QLayout *outputButtons(const char *save, const char *copy, const char *print, const char *help,
-                           ListChoice saveList, ListChoice copyList);
+    /*!
+        The four output buttons, named as given; save and copy pick their list when pressed, and
+        printing takes the list that copying takes, under the text of the page's input box.
+    */
+    QLayout *outputButtons(const QLineEdit *input, const char *save, const char *copy,
+                           const char *print, const char *help, ListChoice saveList,
+                           ListChoice copyList);
     //! A result list in the list font, one line per row; a double-click shows the selected line
     //! when showLines is set.
     QListView *resultView(ResultListModel *model, const char *name, QWidget *parent,

@@ -31,6 +31,7 @@ VocabularyPage::VocabularyPage(const Lexicon &lexicon, RunFrame &frame, Dialogs 
     m_patternEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_symbolsButton = named(new QToolButton(this), "SpeedButton1");
     m_symbolsButton->setText(QStringLiteral("?"));
+    m_symbolsButton->setToolTip(QStringLiteral("Simboli per la ricerca"));
     patternRow->addWidget(m_patternEdit);
     patternRow->addWidget(m_symbolsButton);
     left->addLayout(patternRow);
@@ -54,7 +55,7 @@ VocabularyPage::VocabularyPage(const Lexicon &lexicon, RunFrame &frame, Dialogs 
     m_searchButton = named(new QPushButton(QStringLiteral("Inizia ricerca"), this), "RicercaV");
     left->addWidget(m_searchButton);
     left->addLayout(outputButtons(
-        "SalvaV", "CopiaV", "StampaV", "AiutoV", [this] { return m_results; },
+        m_patternEdit, "SalvaV", "CopiaV", "StampaV", "AiutoV", [this] { return m_results; },
         [this] { return m_results; }));
     left->addStretch(1);
 
@@ -108,7 +109,7 @@ void VocabularyPage::startSearch()
 {
     const QString pattern = m_patternEdit->text();
     if (pattern.isEmpty()) {
-        m_dialogs.message(RunTexts::nothingToSearch());
+        m_dialogs.message(RunTexts::nothingToSearch(), Dialogs::Icon::Error);
         return;
     }
     const VocabularySearch::LengthRange range{m_minEdit->isEnabled(), m_minEdit->value(),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "MainWindow.h"
+#include "UiLanguage.h"
 #include "lexicon/Lexicon.h"
 #include "search/RunTexts.h"
 #include "widgets/QtDialogs.h"
@@ -8,6 +9,7 @@
 #include "widgets/WindowSettings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSettings>
 
 int main(int argc, char *argv[])
@@ -19,12 +21,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VERBIX_VERSION));
     // Lets a Wayland desktop tie the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.verbix.VerBix"));
+    UiLanguage::useItalian(app);
 
     QtDialogs dialogs;
     Lexicon lexicon;
     const QStringList folders = Lexicon::defaultFolders(QApplication::applicationDirPath());
     if (!lexicon.load(folders)) {
-        dialogs.message(RunTexts::loadError());
+        dialogs.message(RunTexts::loadError(), Dialogs::Icon::Error);
         return 1;
     }
 
@@ -35,6 +38,8 @@ int main(int argc, char *argv[])
 
     MainWindow window(lexicon, dialogs);
     window.setHelpPage(Lexicon::locate(QStringLiteral("verbix-help.html"), folders));
+    window.setDataFolder(
+        QFileInfo(Lexicon::locate(QStringLiteral("verbix2.voc"), folders)).absolutePath());
     dialogs.setParent(&window);
     settings.restore(&window);
     window.show();

@@ -2,20 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "widgets/PrintJob.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
-
-//! A text printed at a place of the page, in printer dots from the top-left corner of the
-//! printable area (the top of the text's line at y).
-struct PrintedText
-{
-    int x = 0;
-    int y = 0;
-    QString family;
-    int pointSize = 0;
-    QString text;
-};
 
 /*!
     Everything the windows ask of the desktop that a test must be able to
@@ -28,19 +19,30 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    //! A plain message box with an OK button, titled with the application title.
-    virtual void message(const QString &text) = 0;
+    //! The picture of a message box: none, information, or an error.
+    enum class Icon { None, Information, Error };
+
+    //! A message box with an OK button, titled with the application title; plain unless icon
+    //! says it informs or reports an error.
+    virtual void message(const QString &text, Icon icon = Icon::None) = 0;
     //! The save dialog for text files ("File di testo", then "Tutti i files"); a name without
     //! an extension gets ".txt". The chosen path, or an empty string when the user cancelled.
     virtual QString saveFileName() = 0;
+    /*!
+        How writing the file that saveFileName() gave ended. After a failure the next save
+        dialog opens in the last folder where a save worked, not on the path that failed.
+    */
+    virtual void saveFinished(const QString &path, bool saved) = 0;
     //! The open dialog for text files; the chosen path, or an empty string when cancelled.
     virtual QString openFileName() = 0;
     //! Puts plain text on the clipboard.
     virtual void setClipboardText(const QString &text) = 0;
     //! Hands a document or an address to the program the desktop associates with it.
     virtual void openUrl(const QUrl &url) = 0;
-    //! Prints one page on the program's printer; false when no print job could be started.
-    virtual bool printPage(const QList<PrintedText> &page) = 0;
-    //! The printer setup (printer, paper, orientation), kept for every later print job.
+    //! Prints a result list with its header on the program's printer; false when no print job
+    //! could be started or finished.
+    virtual bool print(const PrintJob &job) = 0;
+    //! The choice of the printer (a PDF file included) and its options, kept for every later
+    //! print job; nothing is printed from there.
     virtual void printerSetup() = 0;
 };

@@ -3,27 +3,32 @@
 #include "QtDialogs.h"
 
 #include "UiTexts.h"
+#include "widgets/ResultPrinter.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 QtDialogs::QtDialogs(QWidget *parent) : m_parent(parent) {}
 
 QtDialogs::~QtDialogs() = default;
 
-void QtDialogs::message(const QString &text)
+void QtDialogs::message(const QString &text, Icon icon)
 {
     // Texts of several lines are joined by a lone CR, which a Qt label does not break on.
     QString shown = text;
     shown.replace(u'\r', u'\n');
-    QMessageBox box(QMessageBox::NoIcon, UiTexts::applicationTitle(), shown, QMessageBox::Ok,
-                    m_parent);
+    const QMessageBox::Icon picture = icon == Icon::Information ? QMessageBox::Information
+                                      : icon == Icon::Error     ? QMessageBox::Critical
+                                                                : QMessageBox::NoIcon;
+    QMessageBox box(picture, UiTexts::applicationTitle(), shown, QMessageBox::Ok, m_parent);
     box.exec();
 }
 
@@ -41,6 +46,19 @@ QString QtDialogs::saveFileName()
         return QString();
     m_lastSaveName = dialog.selectedFiles().constFirst();
     return m_lastSaveName;
+}
+
+void QtDialogs::saveFinished(const QString &path, bool saved)
+{
+    const QFileInfo file(path);
+    if (saved) {
+        m_lastGoodFolder = file.absolutePath();
+        return;
+    }
+    // The name typed stays; the folder goes back to one where saving worked (or the dialog's
+    // own start folder when none has yet).
+    m_lastSaveName = m_lastGoodFolder.isEmpty() ? file.fileName()
+                                                : QDir(m_lastGoodFolder).filePath(file.fileName());
 }
 
 QString QtDialogs::openFileName()
@@ -66,27 +84,24 @@ void QtDialogs::openUrl(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
-bool QtDialogs::printPage(const QList<PrintedText> &page)
+QPrinter &QtDialogs::printer()
 {
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPainter painter;
-    if (!painter.begin(m_printer.get()))
-        return false;
-    for (const PrintedText &item : page) {
-        QFont font(item.family);
-        font.setPointSize(item.pointSize);
-        painter.setFont(font);
-        painter.drawText(QRect(item.x, item.y, m_printer->width(), m_printer->height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, item.text);
-    }
-    return painter.end();
+    return *m_printer;
+}
+
+bool QtDialogs::print(const PrintJob &job)
+{
+    return ResultPrinter::print(printer(), job);
 }
 
 void QtDialogs::printerSetup()
 {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPageSetupDialog dialog(m_printer.get(), m_parent);
+    // Qt's print dialog: the printer (a PDF file among them), paper and options. Its "Stampa"
+    // only confirms the choices; the print jobs of the print dialog use them.
+    QPrintDialog dialog(&printer(), m_parent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize);
     dialog.exec();
 }

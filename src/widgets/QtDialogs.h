@@ -17,16 +17,20 @@ public:
     ~QtDialogs() override;
 
     void setParent(QWidget *parent) { m_parent = parent; }
-    void message(const QString &text) override;
+    void message(const QString &text, Icon icon = Icon::None) override;
     QString saveFileName() override;
+    void saveFinished(const QString &path, bool saved) override;
     QString openFileName() override;
     void setClipboardText(const QString &text) override;
     void openUrl(const QUrl &url) override;
-    bool printPage(const QList<PrintedText> &page) override;
+    bool print(const PrintJob &job) override;
     void printerSetup() override;
 
 private:
+    QPrinter &printer();
+
     QWidget *m_parent;
-    QString m_lastSaveName; // the dialog offers the last name again, as long as the program runs
+    QString m_lastSaveName;   // the dialog offers the last name again, as long as the program runs
+    QString m_lastGoodFolder; // where the last save that worked went
     std::unique_ptr<QPrinter> m_printer; // made on first use, then kept with its setup
 };

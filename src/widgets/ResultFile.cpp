@@ -15,8 +15,11 @@ void save(Dialogs &dialogs, const QByteArray &bytes)
         return;
     // Written aside, checked and renamed into place: a failed save leaves the old file whole.
     QString reason;
-    if (!SafeFileWriter::save(path, bytes, reason))
-        dialogs.message(UiTexts::fileNotSaved(path, reason));
+    const bool saved = SafeFileWriter::save(path, bytes, reason);
+    // After a failure the save dialog goes back to a folder where saving worked.
+    dialogs.saveFinished(path, saved);
+    if (!saved)
+        dialogs.message(UiTexts::fileNotSaved(path, reason), Dialogs::Icon::Error);
 }
 
 } // namespace ResultFile

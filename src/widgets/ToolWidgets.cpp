@@ -48,6 +48,10 @@ namespace ToolWidgets {
 void layOutCheckWindow(QDialog *window, QLayout *boxes, QLabel *verdict, QPushButton *close,
                        const QString &title, QSize size)
 {
+    // "Chiudi" is no default button: Enter in a phrase box would close the window and lose the
+    // phrase. The checks run as the user types, so Enter has nothing to do.
+    close->setAutoDefault(false);
+    close->setDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(close);

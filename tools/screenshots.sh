@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The VerBix developers
+#
+# Screenshots of VerBix for docs/: starts the program on the shipped word files under a
+# virtual X display (Xvfb), runs a search on each page with the keyboard, as a user would,
+# and writes one PNG per page to docs/. Installs what it needs (xvfb, xdotool, imagemagick)
+# with apt-get when the machine lacks it, and builds the program if it is not built.
+#
+#   tools/screenshots.sh [BUILD_DIR]     (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure-deps.sh
+verbix_ensure_deps xvfb xdotool imagemagick
+
+build_dir="${1:-build}"
+if [ ! -x "$build_dir/src/verbix" ]; then
+    if [ -f "$build_dir/build.ninja" ]; then
+        cmake --build "$build_dir" --target verbix
+    else
+        verbix_build "$build_dir"
+    fi
+fi
+program="$(cd "$build_dir/src" && pwd)/verbix"
+out="$(pwd)/docs"
+mkdir -p "$out"
+
+# A free display number, so a desktop or another run is left alone.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp &
+xvfb_pid=$!
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=":$display"
+for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+# The program as a user starts it: from the folder of the word files, on the X display.
+(cd data && exec env QT_QPA_PLATFORM=xcb "$program") &
+app_pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Verbix [0-9.]+$' | head -n 1)
+xdotool windowfocus --sync "$window"
+sleep 1
+
+shot() { # shot NAME: the main window as it stands, menu bar included
+    sleep "${2:-1}"
+    import -window "$window" "$out/$1.png"
+    echo "docs/$1.png"
+}
+search() { # search TEXT [WAIT]: types TEXT in the page's input box and presses Enter
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+}
+next_page() { # Ctrl+Tab: the next page, the focus in its input box
+    xdotool key ctrl+Tab
+    sleep 0.5
+}
+
+search 'c*sa'
+shot vocabolario
+next_page
+search 'sole nero'
+shot anagramma 3
+next_page
+search 'una lavagna'
+shot lavagna
+next_page
+search 'oca'
+shot lettere 2
+next_page
+search 'mare'
+shot giochi
+next_page
+search '*ora'
+sleep 1
+# The first result line clicked, then the next chosen with the arrow key: its types show
+# under the list.
+xdotool mousemove --window "$window" 380 84 click 1
+xdotool key Down
+shot bisensi
