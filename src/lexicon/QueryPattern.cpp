@@ -5,6 +5,8 @@
 #include "CodePage.h"
 #include "StringUtils.h"
 
+#include <bit>
+
 namespace {
 
 QString quoted(QChar c)
@@ -75,6 +77,14 @@ std::optional<QueryPattern> QueryPattern::parse(QStringView typed, Error *error)
             }
             for (std::size_t b = 0; b < 256; ++b)
                 element.accepts[b] = letters[b] != excluded;
+            if (!excluded) {
+                std::uint32_t mask = 0;
+                for (std::size_t b = 0; b < 256; ++b) {
+                    if (letters[b])
+                        mask |= b >= 'a' && b <= 'z' ? std::uint32_t(1) << (b - 'a') : ~0u;
+                }
+                element.oneOf = mask == ~0u ? 0 : mask;
+            }
             query.m_hasSets = true;
             query.m_elements.push_back(element);
             i = j;
@@ -118,6 +128,10 @@ void QueryPattern::prepare()
             continue;
         }
         run = 0;
+        if (e.oneOf != 0 && std::popcount(e.oneOf) > 1)
+            m_requiredOneOf.push_back(e.oneOf);
+        else if (e.oneOf != 0)
+            m_requiredLetters |= e.oneOf;
         if (e.literal >= 'a' && e.literal <= 'z')
             m_requiredLetters |= std::uint32_t(1) << (e.literal - 'a');
         if (m_characters < 63) {

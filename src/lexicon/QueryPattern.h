@@ -57,6 +57,9 @@ public:
 
     //! Letters a to z that every matching word holds (plain characters of the query), as bits.
     std::uint32_t requiredLetters() const { return m_requiredLetters; }
+    //! For each set of plain letters a to z: its letters as bits, one of which every matching
+    //! word holds. A scan that knows its words' letters passes over the others at once.
+    const std::vector<std::uint32_t> &requiredOneOf() const { return m_requiredOneOf; }
 
     //! Whether word (Windows-1252 bytes, as a word list keeps them) matches the whole query.
     bool matches(QByteArrayView word) const;
@@ -73,6 +76,7 @@ private:
         bool group = false;
         std::array<bool, 256> accepts{}; // one character: the bytes it takes
         unsigned char literal = 0;       // the plain character, 0 for a set
+        std::uint32_t oneOf = 0;         // a set of letters a to z only: its letters
     };
 
     void prepare();
@@ -84,6 +88,7 @@ private:
     bool m_hasGroup = false;
     int m_characters = 0;
     std::uint32_t m_requiredLetters = 0;
+    std::vector<std::uint32_t> m_requiredOneOf;
 
     // The one-pass walk, as PatternMatcher: bit j + 1 of advance[b] when element j takes b.
     std::array<std::uint64_t, 256> m_advance{};

@@ -135,26 +135,35 @@ public:
             }
         }
         m_threshold = options.commonThreshold;
+        m_oneOf = pattern.requiredOneOf();
+        // Letters no listed word may hold: the excluded ones, and those outside the bank.
+        m_forbidden = m_excludedLetters | (m_only ? ~m_onlyLetters & ((1u << 26) - 1) : 0);
+        if (m_never)
+            m_required = ~0u; // no word holds every bit
+        m_slow = m_scanExcluded || m_countContains || m_only;
     }
 
-    bool accepts(const WordList &list, std::span<const std::uint32_t> ranks, qsizetype i) const
+    // The cheap tests first: length, the letters each word's mask answers, then the pattern;
+    // ranks and letter counts only for the words that match.
+    inline bool accepts(const WordList &list, std::span<const std::uint32_t> ranks,
+                        qsizetype i) const
     {
-        if (m_never)
-            return false;
         const qsizetype length = list.lengthAt(i);
         if (m_range.active && (length < m_range.min || length > m_range.max))
             return false;
         const std::uint32_t letters = list.lettersAt(i);
-        if ((letters & m_required) != m_required || (letters & m_excludedLetters) != 0)
+        if ((letters & m_required) != m_required || (letters & m_forbidden) != 0)
             return false;
-        if (m_only && (letters & ~m_onlyLetters) != 0)
-            return false;
-        if (m_threshold != 0 && !ranks.empty() && ranks[std::size_t(i)] > m_threshold)
-            return false;
+        for (const std::uint32_t oneOf : m_oneOf) {
+            if (!(letters & oneOf))
+                return false;
+        }
         const QByteArrayView word = list.bytesAt(i);
         if (!m_pattern.matches(word))
             return false;
-        return counted(word);
+        if (m_threshold != 0 && !ranks.empty() && ranks[std::size_t(i)] > m_threshold)
+            return false;
+        return !m_slow || counted(word);
     }
 
 private:
@@ -195,6 +204,9 @@ private:
     std::uint32_t m_excludedLetters = 0;
     std::uint32_t m_onlyLetters = 0;
     std::uint32_t m_threshold = 0;
+    std::uint32_t m_forbidden = 0;
+    std::vector<std::uint32_t> m_oneOf;
+    bool m_slow = false;
     bool m_never = false;
     bool m_countContains = false;
     bool m_scanExcluded = false;
