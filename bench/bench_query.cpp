@@ -17,9 +17,9 @@
 #include <QRandomGenerator>
 #include <QString>
 
-#include <chrono>
-#include <random>
 #include <cstdio>
+#include <ctime>
+#include <random>
 
 namespace {
 
@@ -78,7 +78,7 @@ const Data &data()
 
 // The six patterns of bench_lexicon and, for each, the same pattern with one letter made a set.
 const char *const kPatterns[] = {"c+s+", "casa", "*zione", "*cia*", "c*a*o", "*a*e*i*o*u*"};
-const char *const kSetPatterns[] = {"[cg]+s+", "ca[sz]a",     "*[zs]ione",
+const char *const kSetPatterns[] = {"[cg]+s+",  "ca[sz]a",  "*[zs]ione",
                                     "*c[^u]a*", "c*[ae]*o", "*a*e*[^u]*o*u*"};
 
 enum Feature {
@@ -95,15 +95,25 @@ enum Feature {
     Combined,
     FeatureCount
 };
-const char *const kFeatureNames[] = {"plain",     "set",      "contains", "excludes",
-                                     "only",      "only+reuse", "range",  "common",
+const char *const kFeatureNames[] = {"plain",     "set",         "contains", "excludes",
+                                     "only",      "only+reuse",  "range",    "common",
                                      "sort freq", "sort length", "combined"};
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point from)
+// The thread's own processor time: on a machine busy with other work, wall time mostly
+// measures the others.
+struct Clock
 {
-    return std::chrono::duration<double>(Clock::now() - from).count();
+    static double now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+};
+
+double seconds(double from)
+{
+    return Clock::now() - from;
 }
 
 void BM_QueryVsPattern(benchmark::State &state)
@@ -198,19 +208,18 @@ struct Phrase
 const Phrase kPhrases[] = {{"commedia invalida", 3, "commedia"},
                            {"la divina commedia", 3, "divina"},
                            {"gioco di parole", 3, "parole"},
-                           {"cena tra amici", 4, "cena"}};
+                           {"cena tra amici", 3, "cena"}};
 
 void BM_AnagramConstraint(benchmark::State &state)
 {
     const Phrase &phrase = kPhrases[state.range(0)];
     const auto constraint = Constraint(state.range(1));
     const Data &d = data();
-    state.SetLabel(
-        QStringLiteral("%1, 1-%2 words: %3")
-            .arg(QString::fromUtf8(phrase.text))
-            .arg(phrase.maxWords)
-            .arg(QLatin1StringView(kConstraintNames[constraint]))
-            .toStdString());
+    state.SetLabel(QStringLiteral("%1, 1-%2 words: %3")
+                       .arg(QString::fromUtf8(phrase.text))
+                       .arg(phrase.maxWords)
+                       .arg(QLatin1StringView(kConstraintNames[constraint]))
+                       .toStdString());
     AnagramSearch::WordCounts counts{};
     for (int k = 1; k <= phrase.maxWords; ++k)
         counts[std::size_t(k - 1)] = true;
@@ -230,14 +239,14 @@ void BM_AnagramConstraint(benchmark::State &state)
         break;
     case CommonWords:
         constraints.commonThreshold = 200000;
-        constraints.ranks = d.reducedRanks;
+        constraints.ranks = d.completeRanks;
         break;
     case Limit:
         constraints.limit = 1'000'000'000;
         break;
     case RankedOrder:
         constraints.byCommonness = true;
-        constraints.ranks = d.reducedRanks;
+        constraints.ranks = d.completeRanks;
         break;
     case Required:
         constraints.required = {QString::fromUtf8(phrase.required)};
@@ -255,7 +264,7 @@ void BM_AnagramConstraint(benchmark::State &state)
             WordList included;
             CountingSink includedLines;
             CountingSink anagramLines;
-            AnagramSearch search(d.reduced, QString::fromUtf8(phrase.text), counts);
+            AnagramSearch search(d.complete, QString::fromUtf8(phrase.text), counts);
             if (constrained)
                 search.setConstraints(constraints);
             const auto start = Clock::now();

@@ -262,7 +262,12 @@ public:
         std::vector<std::uint32_t> *lineRanks = nullptr;
         qint64 limit = 0;
     };
-    void setExtras(Extras extras) { m_extras = std::move(extras); }
+    void setExtras(Extras extras)
+    {
+        m_extras = std::move(extras);
+        std::stable_sort(m_extras.required.begin(), m_extras.required.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+    }
     //! Whether the last section ended at the limit of lines.
     bool limitReached() const { return m_limitReached; }
 
@@ -348,27 +353,33 @@ private:
     // included-words order puts it; false when it is the typed text of a 1- or 2-word line.
     bool constrainedLine()
     {
-        m_placed.clear();
-        std::uint32_t rank = m_extras.requiredRank;
+        // The tuple's words are in included order already, and so are the required ones
+        // (setExtras sorts them): one merge puts each where the order wants it.
+        const auto &required = m_extras.required;
+        std::size_t r = 0;
+        int words = 0;
+        const auto put = [this, &words](QStringView word) {
+            if (words++ > 0)
+                m_line.append(u' ');
+            m_line.append(word);
+        };
         for (int i = 0; i < m_k; ++i) {
             const int word = m_tuple[i];
-            m_placed.emplace_back((*m_extras.keys)[std::size_t(word)], m_included.at(word));
-            if (m_extras.ranks)
-                rank = std::max(rank, (*m_extras.ranks)[std::size_t(word)]);
+            const qint64 key = (*m_extras.keys)[std::size_t(word)];
+            for (; r < required.size() && required[r].first <= key; ++r)
+                put(required[r].second);
+            put(m_included.at(word));
         }
-        for (const auto &[key, word] : m_extras.required)
-            m_placed.emplace_back(key, word);
-        std::stable_sort(m_placed.begin(), m_placed.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (std::size_t i = 0; i < m_placed.size(); ++i) {
-            if (i > 0)
-                m_line.append(u' ');
-            m_line.append(m_placed[i].second);
-        }
-        if (m_placed.size() <= 2 && m_line == m_search.m_typed)
+        for (; r < required.size(); ++r)
+            put(required[r].second);
+        if (words <= 2 && m_line == m_search.m_typed)
             return false;
-        if (m_extras.lineRanks)
+        if (m_extras.lineRanks) {
+            std::uint32_t rank = m_extras.requiredRank;
+            for (int i = 0; i < m_k; ++i)
+                rank = std::max(rank, (*m_extras.ranks)[std::size_t(m_tuple[i])]);
             m_extras.lineRanks->push_back(rank);
+        }
         return true;
     }
 
@@ -529,7 +540,6 @@ private:
     RunEnd m_end = RunEnd::Completed;
     QString m_line;
     Extras m_extras;
-    std::vector<std::pair<qint64, QStringView>> m_placed;
     bool m_limitReached = false;
 };
 
