@@ -7,7 +7,7 @@
 //   anagram_naive [--data DIR] [--vocab ridotto|completo] [--words LIST] [--included] PHRASE
 #include "lexicon/Lexicon.h"
 #include "lexicon/StringUtils.h"
-#include "search/AnagramPage.h"
+#include "search/AnagramLists.h"
 #include "search/AnagramSearch.h"
 #include "search/LineList.h"
 #include "search/RunTexts.h"
@@ -186,8 +186,8 @@ int main(int argc, char *argv[])
         section(run, k);
         run.anagrams.append(QString());
     }
-    AnagramPage::completeRun(run.counter, included.count(), AnagramPage::SubPage::Anagrammi,
-                             run.anagrams, includedLines);
+    AnagramLists::completeRun(run.counter, included.count(), AnagramLists::Shown::Anagrams,
+                              run.anagrams, includedLines);
     RunTexts::closeList(SearchKind::Anagramma, run.counter, run.anagrams);
     write(includedList ? includedLines : run.anagrams);
     std::fprintf(stderr, "%lld tuples visited\n", run.pumpCounter);

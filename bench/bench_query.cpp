@@ -32,7 +32,7 @@ public:
         ++lines;
         return true;
     }
-    bool pump() override { return false; }
+    bool pump(int) override { return false; }
     qint64 lines = 0;
 };
 

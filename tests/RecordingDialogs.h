@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include "ui/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 #include <QList>
 #include <QStringList>

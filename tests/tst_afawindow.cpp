@@ -4,7 +4,7 @@
 // the grid, "Elabora", "Vuota" and clicks on the headings.
 #include "GuiTyping.h"
 #include "RecordingDialogs.h"
-#include "tools/TfAfa.h"
+#include "tools/AfaWindow.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -26,7 +26,7 @@ private slots:
     void init()
     {
         m_dialogs = std::make_unique<RecordingDialogs>();
-        m_window = std::make_unique<TfAfa>(*m_dialogs);
+        m_window = std::make_unique<AfaWindow>(*m_dialogs);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QApplication::setActiveWindow(m_window.get());
@@ -335,7 +335,7 @@ private:
     }
 
     std::unique_ptr<RecordingDialogs> m_dialogs;
-    std::unique_ptr<TfAfa> m_window;
+    std::unique_ptr<AfaWindow> m_window;
     QTableWidget *m_grid = nullptr;
 };
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
-#include "search/AnagramPage.h"
+#include "search/AnagramLists.h"
 #include "search/AnagramSearch.h"
 #include "search/LineListSink.h"
 #include "search/RunTexts.h"
@@ -32,7 +32,7 @@ struct Outcome
     enough word, the length table, every k-tuple i1 <= ... <= ik visited in
     lexicographic order by an odometer, the length sum, the joined text and
     CoversLetters, the typed-text exclusion, the removal of the last empty line,
-    and ShowAna. The engine must give exactly this.
+    and the end-of-run display. The engine must give exactly this.
 */
 Outcome literalRun(const QStringList &vocabulary, const QString &typed, WordCounts ticked)
 {
@@ -115,8 +115,8 @@ Outcome engineRun(const WordList &vocabulary, const QString &typed, WordCounts t
     const RunResult result = search.run(included, includedSink, anagramSink);
     if (result.end != RunEnd::Completed)
         return {{u"run did not complete"_s}, {}, -1};
-    AnagramPage::completeRun(result.count, included.count(), AnagramPage::SubPage::Anagrammi,
-                             anagrams, includedLines);
+    AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
+                              anagrams, includedLines);
     return {anagrams.toStringList(), includedLines.toStringList(), result.count};
 }
 
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(out.anagrams, (QStringList{QString(), u" Nessun anagramma trovato."_s}));
         QCOMPARE(out.included, (QStringList{QString(), u" Nessuna parola inclusa."_s}));
 
-        // Before ShowAna each ticked section is its heading and two empty lines.
+        // Before the end-of-run display each ticked section is its heading and two empty lines.
         WordList included;
         LineList anagrams;
         LineList includedLines;
@@ -326,9 +326,8 @@ private slots:
         LineList anagrams;
         anagrams.append(QStringList{u"--- 1 parola:"_s, QString(), QString()});
         LineList included;
-        QCOMPARE(
-            AnagramPage::completeRun(0, 0, AnagramPage::SubPage::Anagrammi, anagrams, included),
-            u"Totale: 0"_s);
+        QCOMPARE(AnagramLists::completeRun(0, 0, AnagramLists::Shown::Anagrams, anagrams, included),
+                 u"Totale: 0"_s);
         QCOMPARE(anagrams.toStringList(),
                  (QStringList{QString(), u" Nessun anagramma trovato."_s}));
         QCOMPARE(included.toStringList(), (QStringList{QString(), u" Nessuna parola inclusa."_s}));
@@ -337,13 +336,13 @@ private slots:
         some.append(QStringList{u"--- 1 parola:"_s, QString(), u"casa"_s, QString()});
         LineList words;
         words.append(QStringList{u"casa"_s, u"sa"_s});
-        QCOMPARE(AnagramPage::completeRun(1, 2, AnagramPage::SubPage::ParoleIncluse, some, words),
+        QCOMPARE(AnagramLists::completeRun(1, 2, AnagramLists::Shown::IncludedWords, some, words),
                  u"Totale: 2"_s);
         QCOMPARE(some.toStringList(), (QStringList{u"--- 1 parola:"_s, QString(), u"casa"_s}));
         QCOMPARE(words.count(), 2);
-        QCOMPARE(AnagramPage::total(AnagramPage::SubPage::Anagrammi, 12, 40), u"Totale: 12"_s);
-        QCOMPARE(AnagramPage::total(AnagramPage::SubPage::ParoleIncluse, 12, 40), u"Totale: 40"_s);
-        QCOMPARE(AnagramPage::stopPath(2345, u':'), u"Tempo: 2:345"_s);
+        QCOMPARE(AnagramLists::total(AnagramLists::Shown::Anagrams, 12, 40), u"Totale: 12"_s);
+        QCOMPARE(AnagramLists::total(AnagramLists::Shown::IncludedWords, 12, 40), u"Totale: 40"_s);
+        QCOMPARE(AnagramLists::stopPath(2345, u':'), u"Tempo: 2:345"_s);
     }
 
     void moreThanTenThousandIncludedWords()

@@ -5,7 +5,7 @@
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
-#include "search/AnagramPage.h"
+#include "search/AnagramLists.h"
 #include "search/AnagramSearch.h"
 #include "search/LineListSink.h"
 
@@ -178,8 +178,8 @@ QStringList reference(const Case &c)
     anagrams.append(out);
     LineList includedLines;
     includedLines.append(included);
-    AnagramPage::completeRun(int(listed), included.size(), AnagramPage::SubPage::Anagrammi,
-                             anagrams, includedLines);
+    AnagramLists::completeRun(int(listed), included.size(), AnagramLists::Shown::Anagrams, anagrams,
+                              includedLines);
     return anagrams.toStringList();
 }
 
@@ -210,8 +210,8 @@ QStringList engine(const Case &c, QStringList *includedOut = nullptr)
     LineListSink includedSink(includedLines);
     const RunResult result = search.run(included, includedSink, anagramSink);
     Q_ASSERT(result.end == RunEnd::Completed);
-    AnagramPage::completeRun(result.count, included.count(), AnagramPage::SubPage::Anagrammi,
-                             anagramLines, includedLines);
+    AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
+                              anagramLines, includedLines);
     if (includedOut)
         *includedOut = includedLines.toStringList();
     return anagramLines.toStringList();
@@ -227,8 +227,8 @@ QStringList plainRun(const Case &c)
     LineListSink anagramSink(anagramLines);
     LineListSink includedSink(includedLines);
     const RunResult result = search.run(included, includedSink, anagramSink);
-    AnagramPage::completeRun(result.count, included.count(), AnagramPage::SubPage::Anagrammi,
-                             anagramLines, includedLines);
+    AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
+                              anagramLines, includedLines);
     return anagramLines.toStringList();
 }
 

@@ -4,7 +4,7 @@
 #include "RecordingDialogs.h"
 #include "lexicon/Lexicon.h"
 #include "search/RunTexts.h"
-#include "ui/TfMain.h"
+#include "ui/MainWindow.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -48,7 +48,7 @@ private slots:
         m_lexicon = std::make_unique<Lexicon>();
         QVERIFY(m_lexicon->load({QStringLiteral(VERBIX_TEST_DATA "/cli")}));
         m_dialogs = std::make_unique<RecordingDialogs>();
-        m_window = std::make_unique<TfMain>(*m_lexicon, *m_dialogs);
+        m_window = std::make_unique<MainWindow>(*m_lexicon, *m_dialogs);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -526,7 +526,7 @@ private:
 
     std::unique_ptr<Lexicon> m_lexicon;
     std::unique_ptr<RecordingDialogs> m_dialogs;
-    std::unique_ptr<TfMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestMainWindow)

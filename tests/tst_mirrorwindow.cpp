@@ -3,8 +3,8 @@
 // The mirror window driven as a user drives it: typing, loading and saving both memos.
 #include "GuiTyping.h"
 #include "RecordingDialogs.h"
-#include "tools/TfSpecchio.h"
-#include "ui/UiTexts.h"
+#include "tools/MirrorWindow.h"
+#include "widgets/UiTexts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,7 +25,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_dialogs = std::make_unique<RecordingDialogs>();
-        m_window = std::make_unique<TfSpecchio>(*m_dialogs);
+        m_window = std::make_unique<MirrorWindow>(*m_dialogs);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QApplication::setActiveWindow(m_window.get());
@@ -216,7 +216,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     int m_saves = 0;
     std::unique_ptr<RecordingDialogs> m_dialogs;
-    std::unique_ptr<TfSpecchio> m_window;
+    std::unique_ptr<MirrorWindow> m_window;
     QPlainTextEdit *m_left = nullptr;
     QPlainTextEdit *m_right = nullptr;
 };

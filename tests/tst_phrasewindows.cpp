@@ -3,9 +3,9 @@
 // The three phrase-check windows driven as a user drives them: typing, pasting, closing.
 #include "GuiTyping.h"
 #include "RecordingDialogs.h"
-#include "tools/TfCct.h"
-#include "tools/TfCfa.h"
-#include "tools/TfPalindromo.h"
+#include "tools/CernitaWindow.h"
+#include "tools/PalindromeWindow.h"
+#include "tools/PhraseAnagramWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -63,9 +63,9 @@ private slots:
     void windowsStartEmpty()
     {
         RecordingDialogs dialogs;
-        TfPalindromo palindromo(dialogs);
-        TfCct cct(dialogs);
-        TfCfa cfa(dialogs);
+        PalindromeWindow palindromo(dialogs);
+        CernitaWindow cct(dialogs);
+        PhraseAnagramWindow cfa(dialogs);
         QCOMPARE(palindromo.windowTitle(), u"Controllo frase palindroma"_s);
         QCOMPARE(cct.windowTitle(), u"Controllo cernita totale"_s);
         QCOMPARE(cfa.windowTitle(), u"Controllo frase anagrammata"_s);
@@ -105,7 +105,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, verdict);
         RecordingDialogs dialogs;
-        TfPalindromo window(dialogs);
+        PalindromeWindow window(dialogs);
         showWindow(window);
         typeText(box(&window, u"editFrase"_s), typed);
         QCOMPARE(status(&window), verdict);
@@ -114,7 +114,7 @@ private slots:
     void palindromeFollowsEveryKeystroke()
     {
         RecordingDialogs dialogs;
-        TfPalindromo window(dialogs);
+        PalindromeWindow window(dialogs);
         showWindow(window);
         QLineEdit *edit = box(&window, u"editFrase"_s);
         typeText(edit, u"ab"_s);
@@ -133,8 +133,8 @@ private slots:
     void boxesTakeUpperCaseAndAtMost500Characters()
     {
         RecordingDialogs dialogs;
-        TfPalindromo palindromo(dialogs);
-        TfCfa cfa(dialogs);
+        PalindromeWindow palindromo(dialogs);
+        PhraseAnagramWindow cfa(dialogs);
         showWindow(palindromo);
         QLineEdit *edit = box(&palindromo, u"editFrase"_s);
         typeText(edit, u"àèé ìòù, l'ab"_s);
@@ -177,7 +177,7 @@ private slots:
         QFETCH(QString, excess);
         QFETCH(QString, verdict);
         RecordingDialogs dialogs;
-        TfCct window(dialogs);
+        CernitaWindow window(dialogs);
         showWindow(window);
         // Typed over an earlier phrase, so the empty row shows the boxes cleared again.
         retype(box(&window, u"editFrase"_s), u"abc"_s);
@@ -216,7 +216,7 @@ private slots:
         QFETCH(QString, secondExcess);
         QFETCH(QString, verdict);
         RecordingDialogs dialogs;
-        TfCfa window(dialogs);
+        PhraseAnagramWindow window(dialogs);
         showWindow(window);
         typeText(box(&window, u"Edit1"_s), first);
         typeText(box(&window, u"Edit2"_s), second);
@@ -228,7 +228,7 @@ private slots:
     void anagramFollowsEitherBox()
     {
         RecordingDialogs dialogs;
-        TfCfa window(dialogs);
+        PhraseAnagramWindow window(dialogs);
         showWindow(window);
         typeText(box(&window, u"Edit2"_s), u"ab"_s);
         QCOMPARE(box(&window, u"Edit4"_s)->text(), u"AB"_s);
@@ -249,8 +249,8 @@ private slots:
     void excessBoxesAreReadOnlyPaleYellowAndSkippedByTab()
     {
         RecordingDialogs dialogs;
-        TfCct cct(dialogs);
-        TfCfa cfa(dialogs);
+        CernitaWindow cct(dialogs);
+        PhraseAnagramWindow cfa(dialogs);
         for (QLineEdit *excess :
              {box(&cct, u"Edit3"_s), box(&cfa, u"Edit3"_s), box(&cfa, u"Edit4"_s)}) {
             QVERIFY(excess->isReadOnly());
@@ -276,9 +276,9 @@ private slots:
     void chiudiEndsTheModalWindow_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("TfPalindromo") << 0;
-        QTest::newRow("TfCct") << 1;
-        QTest::newRow("TfCfa") << 2;
+        QTest::newRow("PalindromeWindow") << 0;
+        QTest::newRow("CernitaWindow") << 1;
+        QTest::newRow("PhraseAnagramWindow") << 2;
     }
     void chiudiEndsTheModalWindow()
     {
@@ -286,11 +286,11 @@ private slots:
         RecordingDialogs dialogs;
         std::unique_ptr<QDialog> window;
         if (kind == 0)
-            window = std::make_unique<TfPalindromo>(dialogs);
+            window = std::make_unique<PalindromeWindow>(dialogs);
         else if (kind == 1)
-            window = std::make_unique<TfCct>(dialogs);
+            window = std::make_unique<CernitaWindow>(dialogs);
         else
-            window = std::make_unique<TfCfa>(dialogs);
+            window = std::make_unique<PhraseAnagramWindow>(dialogs);
         bool clicked = false;
         QTimer::singleShot(0, window.get(), [&clicked] {
             QWidget *modal = QApplication::activeModalWidget();

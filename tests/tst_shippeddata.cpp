@@ -16,14 +16,14 @@ private slots:
 
     void vocabularies_data()
     {
-        QTest::addColumn<int>("item");
-        QTest::newRow("ridotto") << 0;
-        QTest::newRow("completo") << 1;
+        QTest::addColumn<Lexicon::Vocabulary>("choice");
+        QTest::newRow("ridotto") << Lexicon::Vocabulary::Reduced;
+        QTest::newRow("completo") << Lexicon::Vocabulary::Complete;
     }
     void vocabularies()
     {
-        QFETCH(int, item);
-        const WordList &words = m_lexicon.vocabularyForItem(item);
+        QFETCH(Lexicon::Vocabulary, choice);
+        const WordList &words = m_lexicon.vocabulary(choice);
         QVERIFY(words.count() > 0);
         const qsizetype disorder = Collation::firstOutOfOrder(words);
         QVERIFY2(disorder < 0,

@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(complete.infoLines(), (QStringList{u"Vocabolario completo: 3 parole."_s,
                                                     u"Vocabolario ridotto: 1 parole."_s,
                                                     u"Vocabolario bisensi: 1 parole."_s}));
-        QCOMPARE(&complete.vocabularyForItem(0), &complete.reduced());
-        QCOMPARE(&complete.vocabularyForItem(1), &complete.complete());
+        QCOMPARE(&complete.vocabulary(Lexicon::Vocabulary::Reduced), &complete.reduced());
+        QCOMPARE(&complete.vocabulary(Lexicon::Vocabulary::Complete), &complete.complete());
     }
 
     void theFirstFolderHoldingAFileWins()

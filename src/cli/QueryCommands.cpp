@@ -9,7 +9,7 @@
 #include "lexicon/Lexicon.h"
 #include "lexicon/QueryPattern.h"
 #include "lexicon/UserWords.h"
-#include "search/AnagramPage.h"
+#include "search/AnagramLists.h"
 #include "search/LineListSink.h"
 #include "search/WordQuery.h"
 
@@ -206,20 +206,7 @@ int constrainedAnagram(CliContext &context)
     if (!base) {
         vocabulary = &userList;
     } else if (userList.count() > 0) {
-        const std::vector<qsizetype> positions = WordQuery::mergePositions(*base, userList);
-        std::vector<std::pair<qsizetype, qsizetype>> placed; // (position, user index)
-        for (qsizetype p = 0; p < userList.count(); ++p) {
-            if (positions[std::size_t(p)] >= 0)
-                placed.emplace_back(positions[std::size_t(p)], p);
-        }
-        std::stable_sort(placed.begin(), placed.end());
-        auto next = placed.cbegin();
-        for (qsizetype i = 0; i <= base->count(); ++i) {
-            for (; next != placed.cend() && next->first == i; ++next)
-                merged.append(userList.at(next->second));
-            if (i < base->count())
-                merged.append(base->at(i));
-        }
+        merged = WordQuery::mergedList(*base, userList);
         vocabulary = &merged;
     }
 
@@ -255,8 +242,8 @@ int constrainedAnagram(CliContext &context)
     }
     const int counter = search.searchStarted() ? result.count : 0;
     if (result.end == RunEnd::Completed) {
-        AnagramPage::completeRun(counter, included.count(), AnagramPage::SubPage::Anagrammi,
-                                 anagramLines, includedLines);
+        AnagramLists::completeRun(counter, included.count(), AnagramLists::Shown::Anagrams,
+                                  anagramLines, includedLines);
     }
     context.finishRun(result);
     RunTexts::closeList(SearchKind::Anagramma, counter, anagramLines);

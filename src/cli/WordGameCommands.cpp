@@ -4,7 +4,7 @@
 #include "CliCommands.h"
 
 #include "CliContext.h"
-#include "search/AnagramPage.h"
+#include "search/AnagramLists.h"
 #include "search/AnagramSearch.h"
 #include "search/LetterSearch.h"
 #include "search/LineListSink.h"
@@ -61,8 +61,8 @@ int anagram(CliContext &context)
     // The anagram counter keeps its start value, 0 here, when the run ends before the search.
     const int counter = search.searchStarted() ? result.count : 0;
     if (result.end == RunEnd::Completed) {
-        AnagramPage::completeRun(counter, included.count(), AnagramPage::SubPage::Anagrammi,
-                                 anagramLines, includedLines);
+        AnagramLists::completeRun(counter, included.count(), AnagramLists::Shown::Anagrams,
+                                  anagramLines, includedLines);
     }
     context.finishRun(result);
     // The run frame's close, as after any run of the page.

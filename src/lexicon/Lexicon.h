@@ -24,8 +24,8 @@ public:
     static constexpr auto kReducedFile = QLatin1StringView("verbix2.ana");
     static constexpr auto kBisensiFile = QLatin1StringView("bisensi.txt");
 
-    //! Radio item 0 ("Ridotto") picks the reduced vocabulary, any other the complete one.
-    enum class Vocabulary { Reduced = 0, Complete = 1 };
+    //! The two vocabularies a search can scan: the reduced list or the complete one.
+    enum class Vocabulary { Reduced, Complete };
 
     Lexicon() = default;
     Q_DISABLE_COPY_MOVE(Lexicon)
@@ -39,11 +39,6 @@ public:
     const WordList &vocabulary(Vocabulary choice) const
     {
         return choice == Vocabulary::Reduced ? m_reduced : m_complete;
-    }
-    //! The list a " Vocabolario " radio group selects by its item index.
-    const WordList &vocabularyForItem(int itemIndex) const
-    {
-        return itemIndex == 0 ? m_reduced : m_complete;
     }
 
     //! The three lines of "Info vocabolari".

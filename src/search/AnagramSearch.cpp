@@ -314,7 +314,7 @@ private:
         if (--m_untilPump > 0)
             return true;
         m_untilPump = kPumpInterval;
-        if (m_sink.pump()) {
+        if (m_sink.pump(m_search.m_count)) {
             m_end = RunEnd::Stopped;
             return false;
         }
@@ -735,7 +735,7 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
     // By commonness a section is gathered, then ranked and listed.
     LineList gathered;
     LineListSink gather(gathered);
-    gather.setPump([&anagramLines] { return anagramLines.pump(); });
+    gather.setPump([this, &anagramLines] { return anagramLines.pump(m_count); });
     std::vector<std::uint32_t> lineRanks;
     if (c.byCommonness)
         extras.lineRanks = &lineRanks;

@@ -23,9 +23,9 @@ class WordList;
 
     run() builds the letter string from the typed text, appends every admitted
     word of the vocabulary to the included-words list and its line to the
-    included sink (ListBoxPI), then, for each ticked word count from 1 to 5,
-    writes to the anagram sink (ListBoxA) the section heading, an empty line,
-    the result lines and a closing empty line. The lines are exactly those of
+    included-words sink, then, for each chosen word count from 1 to 5, writes
+    to the anagram sink the section heading, an empty line, the result lines
+    and a closing empty line. The lines are exactly those of
     the exhaustive enumeration, in its order: every multiset of
     included words i1 <= ... <= ik, in lexicographic order of the indices,
     whose letters are the letters of the letter string, less the 1- and
@@ -40,22 +40,22 @@ class WordList;
     request ends the run at once (the stop path: lines kept, the interrupted
     section without its closing empty line).
 
-    What follows a completed run (the removal of the last empty line and
-    ShowAna) is the page's, see AnagramPage.
+    What follows a completed run (the removal of the last empty line and the
+    end-of-run display) is shared by its callers, see AnagramLists.
 */
 class AnagramSearch final
 {
 public:
-    //! The word counts 1 to 5 whose check boxes (np1 to np5) are ticked, by count - 1.
+    //! Which word counts 1 to 5 are searched, by count - 1.
     using WordCounts = std::array<bool, 5>;
 
-    //! Longest text the input box takes.
+    //! Longest word or phrase that is anagrammed.
     static constexpr int kMaxInputLength = 26;
     //! Largest word count of a section.
     static constexpr int kMaxWords = 5;
 
-    //! typed is the text of the input box, which holds at most kMaxInputLength characters:
-    //! a longer text is cut there.
+    //! typed is the word or phrase to anagram, at most kMaxInputLength characters: a longer
+    //! text is cut there.
     AnagramSearch(const WordList &vocabulary, QString typed, WordCounts counts);
 
     /*!
@@ -99,10 +99,10 @@ public:
 
     /*!
         Runs the whole search. included is emptied and filled; the two sinks
-        receive the lines of ListBoxPI and ListBoxA. The result's count is the
-        anagram counter; it is meaningful only once the search phase began
-        (see searchStarted()), since a full ListBoxPI ends the run before the
-        counter is reset.
+        receive the included words' lines and the anagram lines. The result's
+        count is the anagram counter; it is meaningful only once the search
+        phase began (see searchStarted()), since a full included-words list
+        ends the run before the counter is reset.
     */
     RunResult run(WordList &included, ResultSink &includedLines, ResultSink &anagramLines);
 

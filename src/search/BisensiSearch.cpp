@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "BisensiSearch.h"
 
+#include "ListWalk.h"
 #include "lexicon/PatternMatcher.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
@@ -10,26 +11,16 @@
 
 namespace {
 
-// Walks the whole list under the run protocol; accept(word, types) decides each line.
+// Walks the whole list; accept(word, types) decides each line.
 template <typename Accept> RunResult walk(const WordList &list, ResultSink &sink, Accept accept)
 {
-    RunResult result;
-    const qsizetype count = list.count();
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i % kPumpInterval == 0 && sink.pump()) {
-            result.end = RunEnd::Stopped;
-            return result;
-        }
+    return ListWalk::run(list, sink, [&](qsizetype i, QString &line) {
         const BisensiSearch::Entry entry = BisensiSearch::split(list.at(i));
         if (!accept(list.bytesAt(i).first(entry.word.size()), entry))
-            continue;
-        if (!sink.append(BisensiSearch::resultLine(entry.word, entry.types))) {
-            result.end = RunEnd::Overflowed;
-            return result;
-        }
-        ++result.count;
-    }
-    return result;
+            return false;
+        line = BisensiSearch::resultLine(entry.word, entry.types);
+        return true;
+    });
 }
 
 // The description line of each type letter, in row order; the last is this program's own

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "LetterSearch.h"
 
+#include "ListWalk.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
 
@@ -66,19 +67,12 @@ RunResult run(const WordList &list, QStringView typed, RangeEdits range, ResultS
     range = bounded(range);
     const QString letters = StringUtils::toLowerAscii(typed);
     const qsizetype n = letters.size();
-    RunResult result;
-    QString line;
     QString leftover;
     std::array<bool, kMaxLength> used{};
-    const qsizetype count = list.count();
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i % kPumpInterval == 0 && sink.pump()) {
-            result.end = RunEnd::Stopped;
-            return result;
-        }
+    return ListWalk::run(list, sink, [&](qsizetype i, QString &line) {
         const qsizetype length = list.lengthAt(i);
         if (length < range.min || length > range.max || length < n)
-            continue;
+            return false;
         // The range never passes a word longer than 26, so 26 marks are enough.
         const QStringView word = list.at(i);
         std::fill_n(used.begin(), length, false);
@@ -96,20 +90,15 @@ RunResult run(const WordList &list, QStringView typed, RangeEdits range, ResultS
                 break;
         }
         if (!found)
-            continue;
+            return false;
         leftover.clear();
         for (qsizetype p = 0; p < length; ++p) {
             if (!used[std::size_t(p)])
                 leftover.append(word[p]);
         }
         writeResultLine(line, word, leftover);
-        if (!sink.append(line)) {
-            result.end = RunEnd::Overflowed;
-            return result;
-        }
-        ++result.count;
-    }
-    return result;
+        return true;
+    });
 }
 
 } // namespace LetterSearch

@@ -33,18 +33,22 @@ public:
         m_lines.append(line);
         return true;
     }
-    bool pump() override
+    bool pump(int found) override
     {
         ++m_pumps;
+        m_found = found;
         return m_pump && m_pump();
     }
 
     //! How many times the search reached a pumping point.
     int pumpCount() const { return m_pumps; }
+    //! The count of results the search reported at its last pumping point.
+    int foundAtLastPump() const { return m_found; }
 
 private:
     LineList &m_lines;
     qsizetype m_limit;
     std::function<bool()> m_pump;
     int m_pumps = 0;
+    int m_found = 0;
 };

@@ -10,7 +10,8 @@
 
     append() may refuse a line when the result list is full; the search then
     ends with the out-of-resources message and keeps what it listed. pump() is
-    called every 10,000 steps of a search: it lets pending events run and tells
+    called every 10,000 steps of a search with the number of results found so
+    far (what the progress text shows): it lets pending events run and tells
     whether the user asked the run to stop, in which case the search returns at
     once.
 */
@@ -21,8 +22,8 @@ public:
 
     //! Adds line at the end of the result list; false when the list can take no more lines.
     virtual bool append(QStringView line) = 0;
-    //! Lets pending events run; true when a stop was requested.
-    virtual bool pump() = 0;
+    //! Lets pending events run, found being the results so far; true when a stop was requested.
+    virtual bool pump(int found) = 0;
 };
 
 //! How a run ended: it went through, the user stopped it, or the result list filled up.

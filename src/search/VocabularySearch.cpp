@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "VocabularySearch.h"
 
+#include "ListWalk.h"
 #include "lexicon/PatternMatcher.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
@@ -51,27 +52,15 @@ RunResult run(const WordList &list, QStringView patternText, LengthRange range, 
 {
     const PatternMatcher matcher(StringUtils::toLowerAscii(patternText));
     const std::uint32_t required = matcher.requiredLetters();
-    RunResult result;
-    QString line;
-    const qsizetype count = list.count();
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i % kPumpInterval == 0 && sink.pump()) {
-            result.end = RunEnd::Stopped;
-            return result;
-        }
+    return ListWalk::run(list, sink, [&](qsizetype i, QString &line) {
         const qsizetype length = list.lengthAt(i);
         if (range.active && (length < range.min || length > range.max))
-            continue;
+            return false;
         if ((list.lettersAt(i) & required) != required || !matcher.matches(list.bytesAt(i)))
-            continue;
+            return false;
         writeResultLine(line, list.at(i));
-        if (!sink.append(line)) {
-            result.end = RunEnd::Overflowed;
-            return result;
-        }
-        ++result.count;
-    }
-    return result;
+        return true;
+    });
 }
 
 QStringList symbolHelpLines()

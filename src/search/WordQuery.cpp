@@ -62,6 +62,26 @@ std::vector<qsizetype> mergePositions(const WordList &vocabulary, const WordList
     return positions;
 }
 
+WordList mergedList(const WordList &vocabulary, const WordList &user)
+{
+    const std::vector<qsizetype> positions = mergePositions(vocabulary, user);
+    std::vector<std::pair<qsizetype, qsizetype>> placed; // (position, user index)
+    for (qsizetype p = 0; p < user.count(); ++p) {
+        if (positions[std::size_t(p)] >= 0)
+            placed.emplace_back(positions[std::size_t(p)], p);
+    }
+    std::stable_sort(placed.begin(), placed.end());
+    WordList merged;
+    auto next = placed.cbegin();
+    for (qsizetype i = 0; i <= vocabulary.count(); ++i) {
+        for (; next != placed.cend() && next->first == i; ++next)
+            merged.append(user.at(next->second));
+        if (i < vocabulary.count())
+            merged.append(vocabulary.at(i));
+    }
+    return merged;
+}
+
 namespace {
 
 // The letters of a filter box: spaces dropped, A to Z lowered, as Windows-1252 bytes. A
@@ -233,15 +253,18 @@ RunResult run(const QueryPattern &pattern, const Options &options, const Source 
     RunResult result;
     std::vector<Hit> vocabularyHits;
     std::vector<Hit> userHits;
-    qsizetype steps = 0;
+    int untilPump = 0; // the first word pumps, then every kPumpInterval-th
     const auto scan = [&](const Source &source, std::vector<Hit> &hits) {
         if (!source.list)
             return true;
         const WordList &list = *source.list;
         const qsizetype count = list.count();
         for (qsizetype i = 0; i < count; ++i) {
-            if (steps++ % kPumpInterval == 0 && sink.pump())
-                return false;
+            if (--untilPump <= 0) {
+                untilPump = kPumpInterval;
+                if (sink.pump(int(vocabularyHits.size() + userHits.size())))
+                    return false;
+            }
             if (!filter.accepts(list, source.ranks, i))
                 continue;
             const std::uint32_t rank =

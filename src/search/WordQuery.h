@@ -70,6 +70,9 @@ VocabularySearch::RangeEdits followQuery(QStringView query, VocabularySearch::Ra
 */
 std::vector<qsizetype> mergePositions(const WordList &vocabulary, const WordList &user);
 
+//! One list of vocabulary with the user's words merged in at their places (mergePositions).
+WordList mergedList(const WordList &vocabulary, const WordList &user);
+
 /*!
     Runs the query over vocabulary (may have no list) and user (may have no
     list), the user's words placed by positions (mergePositions). Pumps the sink

@@ -2,40 +2,23 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "WordScans.h"
 
+#include "ListWalk.h"
 #include "lexicon/WordList.h"
 
 #include <algorithm>
 
 namespace {
 
-// The frame both scans share: heading, pumping, stop, and the line of each word that passes.
-// test(word, line) tells whether word passes and, when it does, fills line.
+// What both scans share: the heading and an empty line, then the walk over the words of two
+// characters or more. test(word, line) tells whether word passes and, when it does, fills line.
 template <typename Test>
 RunResult scan(const WordList &list, QStringView heading, ResultSink &sink, Test test)
 {
-    RunResult result;
-    if (!sink.append(heading) || !sink.append(QStringView())) {
-        result.end = RunEnd::Overflowed;
-        return result;
-    }
-    QString line;
-    const qsizetype count = list.count();
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i % kPumpInterval == 0 && sink.pump()) {
-            result.end = RunEnd::Stopped;
-            return result;
-        }
-        if (list.lengthAt(i) < 2)
-            continue;
-        if (!test(list.at(i), line))
-            continue;
-        if (!sink.append(line)) {
-            result.end = RunEnd::Overflowed;
-            return result;
-        }
-        ++result.count;
-    }
-    return result;
+    if (!sink.append(heading) || !sink.append(QStringView()))
+        return RunResult{RunEnd::Overflowed, 0};
+    return ListWalk::run(list, sink, [&](qsizetype i, QString &line) {
+        return list.lengthAt(i) >= 2 && test(list.at(i), line);
+    });
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "QtDialogs.h"
-#include "TfMain.h"
-#include "UiTexts.h"
+#include "MainWindow.h"
 #include "lexicon/Lexicon.h"
 #include "search/RunTexts.h"
+#include "widgets/QtDialogs.h"
+#include "widgets/UiTexts.h"
 
 #include <QApplication>
 
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    TfMain window(lexicon, dialogs);
+    MainWindow window(lexicon, dialogs);
     window.setHelpPage(Lexicon::locate(QStringLiteral("verbix-help.html"), folders));
     dialogs.setParent(&window);
     window.show();

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "AnagramLists.h"
+
+#include "LineList.h"
+#include "RunTexts.h"
+
+namespace AnagramLists {
+
+QString total(Shown shown, int anagramCount, qsizetype includedCount)
+{
+    return shown == Shown::Anagrams ? RunTexts::total(anagramCount)
+                                    : RunTexts::total(int(includedCount));
+}
+
+QString showEnd(int anagramCount, qsizetype includedCount, Shown shown, LineList &anagrams,
+                LineList &includedLines)
+{
+    // The anagram total is written first and then replaced by the total of the list shown.
+    RunTexts::closeList(SearchKind::Anagramma, anagramCount, anagrams);
+    if (includedLines.isEmpty()) {
+        includedLines.append(QStringView());
+        includedLines.append(RunTexts::noIncludedWordLine());
+    }
+    return total(shown, anagramCount, includedCount);
+}
+
+QString completeRun(int anagramCount, qsizetype includedCount, Shown shown, LineList &anagrams,
+                    LineList &includedLines)
+{
+    if (!anagrams.isEmpty() && anagrams.at(anagrams.count() - 1).isEmpty())
+        anagrams.removeLast();
+    return showEnd(anagramCount, includedCount, shown, anagrams, includedLines);
+}
+
+QString stopPath(qint64 elapsedMilliseconds, QChar timeSeparator)
+{
+    return RunTexts::timeLabel(elapsedMilliseconds, timeSeparator);
+}
+
+} // namespace AnagramLists

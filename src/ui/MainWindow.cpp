@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "MainWindow.h"
+
+#include "AnagramPage.h"
+#include "BisensiPage.h"
+#include "GamesPage.h"
+#include "LettersPage.h"
+#include "PrintDialog.h"
+#include "RunFrame.h"
+#include "VocabularyPage.h"
+#include "board/BoardPage.h"
+#include "lexicon/Lexicon.h"
+#include "tools/AfaWindow.h"
+#include "tools/CernitaWindow.h"
+#include "tools/MirrorWindow.h"
+#include "tools/PalindromeWindow.h"
+#include "tools/PhraseAnagramWindow.h"
+#include "widgets/Dialogs.h"
+#include "widgets/UiTexts.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+template <typename W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1StringView(name));
+    return widget;
+}
+
+QFont boldFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), m_lexicon(lexicon), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("fMain"));
+    setWindowTitle(UiTexts::mainCaption());
+    setFont(boldFont(font()));
+
+    m_pages = named(new QTabWidget(this), "PageControl1");
+    setCentralWidget(m_pages);
+    buildStatusBar();
+    m_frame = new RunFrame(m_commentLabel, m_timeLabel, m_stopButton, m_pages, m_dialogs, this);
+    buildPages();
+    buildMenus();
+    // Made once: the layout chosen in it lasts while the program runs.
+    m_printDialog = new PrintDialog(m_dialogs, this);
+    setFixedSize(600, 498 + statusBar()->sizeHint().height());
+
+    // Start-up: the first page with the focus in its box; the search kind stays that of the
+    // first page.
+    m_frame->setComment(UiTexts::startNotice());
+    m_stopButton->hide();
+    m_pages->setCurrentIndex(0);
+    connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
+    m_vocabularyPage->focusPattern();
+}
+
+MainWindow::~MainWindow()
+{
+    // The tab widget announces its last page changes while the window's children go.
+    m_pages->disconnect(this);
+}
+
+SearchKind MainWindow::searchKind() const
+{
+    return m_frame->searchKind();
+}
+
+int MainWindow::counter(SearchKind kind) const
+{
+    return m_frame->counter(kind);
+}
+
+void MainWindow::setResultLimit(qsizetype limit)
+{
+    m_frame->setResultLimit(limit);
+}
+
+void MainWindow::buildPages()
+{
+    m_vocabularyPage = new VocabularyPage(m_lexicon, *m_frame, m_dialogs, m_pages);
+    m_anagramPage = new AnagramPage(m_lexicon, *m_frame, m_dialogs, m_pages);
+    m_boardPage = new BoardPage(m_dialogs, m_pages);
+    m_lettersPage = new LettersPage(m_lexicon, *m_frame, m_dialogs, m_pages);
+    m_gamesPage = new GamesPage(m_lexicon, *m_frame, m_dialogs, m_pages);
+    auto *crossword = new QWidget(m_pages); // its tab stays hidden: nothing leads to it
+    m_bisensiPage = new BisensiPage(m_lexicon, *m_frame, m_dialogs, m_pages);
+
+    const struct
+    {
+        QWidget *page;
+        const char *name;
+    } pages[] = {
+        {m_vocabularyPage, "Vocabolario"}, {m_anagramPage, "Anagramma"}, {m_boardPage, "Lavagna"},
+        {m_lettersPage, "Lettere"},        {m_gamesPage, "Giochi"},      {crossword, "Cruciverba"},
+        {m_bisensiPage, "Bisensi"},
+    };
+    for (const auto &entry : pages) {
+        entry.page->setObjectName(QLatin1StringView(entry.name));
+        m_pages->addTab(entry.page, QLatin1StringView(entry.name));
+    }
+    m_pages->setTabVisible(m_pages->indexOf(crossword), false);
+
+    for (SearchPage *page : std::initializer_list<SearchPage *>{
+             m_vocabularyPage, m_anagramPage, m_lettersPage, m_gamesPage, m_bisensiPage}) {
+        connect(page, &SearchPage::printRequested, this, &MainWindow::printHeader);
+        connect(page, &SearchPage::helpRequested, this, &MainWindow::openHelp);
+    }
+    connect(m_anagramPage, &AnagramPage::boardRequested, this, &MainWindow::useBoard);
+}
+
+void MainWindow::buildStatusBar()
+{
+    m_commentLabel = named(new QLabel(this), "BarComment");
+    m_timeLabel = named(new QLabel(QStringLiteral("Tempo: 0.000"), this), "BarTime");
+    m_stopButton = named(new QPushButton(QStringLiteral("Stop"), this), "Stop");
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_commentLabel, 1);
+    statusBar()->addPermanentWidget(m_timeLabel);
+    statusBar()->addPermanentWidget(m_stopButton);
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction *printer = file->addAction(QStringLiteral("&Stampante..."));
+    printer->setObjectName(QStringLiteral("Stampante1"));
+    connect(printer, &QAction::triggered, this, [this] { m_dialogs.printerSetup(); });
+    file->addSeparator();
+    QAction *exit = file->addAction(QStringLiteral("&Esci"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    connect(exit, &QAction::triggered, this, &MainWindow::close);
+
+    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Strumenti"));
+    addToolCommand(tools, "Controllofrasepalindroma1",
+                   QStringLiteral("Controllo frase &palindroma"),
+                   [this] { return new PalindromeWindow(m_dialogs, this); });
+    addToolCommand(tools, "Controllocernitatotale1", QStringLiteral("Controllo &cernita totale"),
+                   [this] { return new CernitaWindow(m_dialogs, this); });
+    addToolCommand(tools, "Frasianagrammate1", QStringLiteral("Controllo &frase anagrammata"),
+                   [this] { return new PhraseAnagramWindow(m_dialogs, this); });
+    // The mirror window stays out of reach: its menu item is built hidden and never shown.
+    addToolCommand(tools, "Specchio1", QStringLiteral("&Specchio"), [this] {
+        return new MirrorWindow(m_dialogs, this);
+    })->setVisible(false);
+    tools->addSeparator();
+    addToolCommand(tools, "Analisifrasianagrammate1",
+                   QStringLiteral("&AFA - Analisi frasi anagrammate"),
+                   [this] { return new AfaWindow(m_dialogs, this); });
+
+    QMenu *show = menuBar()->addMenu(QStringLiteral("&Mostra"));
+    QAction *info = show->addAction(QStringLiteral("&Info vocabolari"));
+    info->setObjectName(QStringLiteral("Infovocabolari1"));
+    connect(info, &QAction::triggered, this, &MainWindow::showVocabularyInfo);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&?"));
+    QAction *aiuto = help->addAction(QStringLiteral("&Aiuto"));
+    aiuto->setObjectName(QStringLiteral("Aiuto1"));
+    connect(aiuto, &QAction::triggered, this, &MainWindow::openHelp);
+}
+
+QAction *MainWindow::addToolCommand(QMenu *menu, const char *name, const QString &caption,
+                                    std::function<QDialog *()> create)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1StringView(name));
+    connect(action, &QAction::triggered, this, [this, create] { openToolWindow(create); });
+    return action;
+}
+
+void MainWindow::openToolWindow(const std::function<QDialog *()> &create)
+{
+    // A fresh window each time, shown modally while the main window is minimised; the main
+    // window comes back to its normal state however the tool window ends.
+    setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+    const std::unique_ptr<QDialog> window(create());
+    window->exec();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    showNormal();
+}
+
+void MainWindow::pageChanged()
+{
+    // The board and the hidden crossword page leave the kind as it was.
+    const QWidget *page = m_pages->currentWidget();
+    std::optional<SearchKind> kind;
+    if (page == m_vocabularyPage)
+        kind = SearchKind::Vocabolario;
+    else if (page == m_anagramPage)
+        kind = SearchKind::Anagramma;
+    else if (page == m_lettersPage)
+        kind = SearchKind::Lettere;
+    else if (page == m_gamesPage)
+        kind = SearchKind::Giochi;
+    else if (page == m_bisensiPage)
+        kind = SearchKind::Bisensi;
+    if (kind)
+        m_frame->setSearchKind(*kind);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closed while a search lets events run: the search ends at its next step instead of
+    // running on behind a window that is gone.
+    m_frame->requestStop();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::showVocabularyInfo()
+{
+    m_dialogs.message(m_lexicon.infoLines().join(u'\r'));
+}
+
+void MainWindow::openHelp()
+{
+    m_dialogs.openUrl(QUrl::fromLocalFile(m_helpPage));
+}
+
+void MainWindow::printHeader()
+{
+    m_printDialog->prepare(m_frame->searchKind(), m_vocabularyPage->pattern());
+    m_printDialog->exec();
+}
+
+void MainWindow::useBoard(const QString &text)
+{
+    m_pages->setCurrentWidget(m_boardPage);
+    m_boardPage->useText(text);
+}

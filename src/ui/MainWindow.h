@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#pragma once
+
+#include "search/RunTexts.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class AnagramPage;
+class BisensiPage;
+class BoardPage;
+class Dialogs;
+class GamesPage;
+class LettersPage;
+class Lexicon;
+class PrintDialog;
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class RunFrame;
+class VocabularyPage;
+
+/*!
+    The main window: it hosts the pages of the searches in its tabbed area,
+    the status bar with the run frame that every search shares, the menus with
+    the tool-window commands, and the start-up state.
+*/
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
+
+public:
+    MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    SearchKind searchKind() const;
+    int counter(SearchKind kind) const;
+    //! Lines a result list takes before a search is ended; tests lower it.
+    void setResultLimit(qsizetype limit);
+    //! The help page that the "Aiuto" commands open.
+    void setHelpPage(const QString &path) { m_helpPage = path; }
+    //! The run frame of the searches (tests give it a clock of their own).
+    RunFrame &runFrame() { return *m_frame; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildPages();
+    void buildStatusBar();
+    void buildMenus();
+    //! A command of the menu "&Strumenti": create makes the tool window it opens.
+    QAction *addToolCommand(QMenu *menu, const char *name, const QString &caption,
+                            std::function<QDialog *()> create);
+    void openToolWindow(const std::function<QDialog *()> &create);
+    //! The page switch sets the search kind of the page shown (none for the board).
+    void pageChanged();
+    void showVocabularyInfo();
+    void openHelp();
+    //! "Stampa" of every page: the print dialog, which prints the header of the asking page.
+    void printHeader();
+    void useBoard(const QString &text);
+
+    const Lexicon &m_lexicon;
+    Dialogs &m_dialogs;
+    QString m_helpPage;
+
+    QTabWidget *m_pages = nullptr;
+    QLabel *m_commentLabel = nullptr;
+    QLabel *m_timeLabel = nullptr;
+    QPushButton *m_stopButton = nullptr;
+    RunFrame *m_frame = nullptr;
+    PrintDialog *m_printDialog = nullptr;
+
+    VocabularyPage *m_vocabularyPage = nullptr;
+    AnagramPage *m_anagramPage = nullptr;
+    BoardPage *m_boardPage = nullptr;
+    LettersPage *m_lettersPage = nullptr;
+    GamesPage *m_gamesPage = nullptr;
+    BisensiPage *m_bisensiPage = nullptr;
+};

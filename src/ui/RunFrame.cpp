@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "RunFrame.h"
+
+#include "lexicon/LoadError.h"
+#include "widgets/Dialogs.h"
+#include "widgets/ModelSink.h"
+#include "widgets/ResultListModel.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// A monotonic clock: a run across midnight or a change of the clock still times right.
+qint64 steadyMilliseconds()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return clock.elapsed();
+}
+
+} // namespace
+
+RunFrame::RunFrame(QLabel *comment, QLabel *time, QPushButton *stop, QWidget *pages,
+                   Dialogs &dialogs, QObject *parent)
+    : QObject(parent), m_comment(comment), m_time(time), m_stop(stop), m_pages(pages),
+      m_dialogs(dialogs), m_clock(&steadyMilliseconds)
+{
+    connect(m_stop, &QPushButton::clicked, this, &RunFrame::stopClicked);
+}
+
+void RunFrame::setComment(const QString &text)
+{
+    m_comment->setText(text);
+}
+
+void RunFrame::setTime(const QString &text)
+{
+    m_time->setText(text);
+}
+
+RunFrame::End RunFrame::run(SearchKind kind, ResultListModel &list, QLabel &total,
+                            const Engine &engine, const Options &options)
+{
+    return execute(
+        kind, {&list}, total,
+        [&engine](std::vector<ResultSink *> &sinks) { return engine(*sinks[0]); }, options);
+}
+
+RunFrame::End RunFrame::run(SearchKind kind, ResultListModel &list, ResultListModel &more,
+                            QLabel &total, const TwoListEngine &engine, const Options &options)
+{
+    return execute(
+        kind, {&list, &more}, total,
+        [&engine](std::vector<ResultSink *> &sinks) { return engine(*sinks[0], *sinks[1]); },
+        options);
+}
+
+RunFrame::End RunFrame::execute(SearchKind kind, const std::vector<ResultListModel *> &lists,
+                                QLabel &total,
+                                const std::function<RunResult(std::vector<ResultSink *> &)> &engine,
+                                const Options &options)
+{
+    m_lists = lists;
+    m_total = &total;
+    m_keepEmptyList = options.keepEmptyList;
+    open(kind);
+    if (options.letEventsRunFirst)
+        QCoreApplication::processEvents();
+    total.setText(QString());
+    m_pages->setEnabled(false);
+    for (ResultListModel *list : lists)
+        list->clear();
+
+    std::vector<std::unique_ptr<ModelSink>> sinks;
+    std::vector<ResultSink *> sinkPointers;
+    for (ResultListModel *list : lists) {
+        sinks.push_back(std::make_unique<ModelSink>(*list, m_resultLimit,
+                                                    [this](int found) { return pump(found); }));
+        sinkPointers.push_back(sinks.back().get());
+    }
+    int &count = m_counters[std::size_t(kind)];
+    count = 0;
+    End end = End::Completed;
+    try {
+        const RunResult result = engine(sinkPointers);
+        count = result.count;
+        end = result.end == RunEnd::Stopped      ? End::Stopped
+              : result.end == RunEnd::Overflowed ? End::Overflowed
+                                                 : End::Completed;
+    } catch (const LoadError &) {
+        end = End::LoadFailed; // a word list read for this run failed: nothing more to list
+    }
+    flushLists();
+
+    if (end == End::Stopped) {
+        // Stop has already enabled the pages and closed the frame.
+        if (options.afterStop == Options::AfterStop::WriteTime)
+            setTime(RunTexts::timeLabel(m_clock() - m_start, RunTexts::timeSeparator()));
+        else if (options.afterStop == Options::AfterStop::Close)
+            close();
+        return end;
+    }
+    if (end == End::Overflowed)
+        m_dialogs.message(RunTexts::outOfResources());
+    else if (end == End::LoadFailed)
+        m_dialogs.message(RunTexts::loadError());
+    else if (options.completed)
+        options.completed();
+    m_pages->setEnabled(true);
+    close();
+    return end;
+}
+
+void RunFrame::open(SearchKind kind)
+{
+    m_kind = kind;
+    m_running = true;
+    m_stopRequested = false;
+    m_start = m_clock();
+    m_nextTick = m_start + 1000;
+    m_lastFlush = m_start;
+    setTime(QString());
+    setComment(RunTexts::running());
+    m_stop->show();
+}
+
+void RunFrame::close()
+{
+    flushLists();
+    m_running = false;
+    setTime(RunTexts::timeLabel(m_clock() - m_start, RunTexts::timeSeparator()));
+    m_stop->hide();
+    const int n = counter(m_kind);
+    setComment(RunTexts::summary(m_kind, n));
+    if (m_total)
+        m_total->setText(RunTexts::total(n));
+    if (n == 0 && !m_keepEmptyList && !m_lists.empty())
+        m_lists.front()->setLines(RunTexts::noResultLines(m_kind));
+}
+
+bool RunFrame::pump(int found)
+{
+    m_counters[std::size_t(m_kind)] = found;
+    const qint64 now = m_clock();
+    if (now >= m_nextTick) {
+        // Ticks fall on whole seconds of the run; those missed while the search did not pump
+        // are gone, as a timer's are.
+        m_nextTick = now + 1000 - (now - m_start) % 1000;
+        const QString progress = RunTexts::progress(m_kind, found);
+        if (!progress.isNull())
+            setComment(progress);
+    }
+    qsizetype shown = 0;
+    qsizetype pending = 0;
+    for (const ResultListModel *list : m_lists) {
+        shown += list->rowCount();
+        pending += list->pendingCount();
+    }
+    // Each announcement costs the view a layout of every row it shows: announce no more often
+    // than it can do cheaply, so the rows cost their layout a bounded number of times.
+    if (pending > 0 && now - m_lastFlush >= std::max(kFirstRowsDelay, shown / kRowsPerMillisecond))
+        flushLists();
+    QCoreApplication::processEvents();
+    emit pumped();
+    return m_stopRequested;
+}
+
+void RunFrame::flushLists()
+{
+    m_lastFlush = m_clock();
+    for (ResultListModel *list : m_lists)
+        list->flush();
+}
+
+void RunFrame::stopClicked()
+{
+    m_pages->setEnabled(true);
+    m_stopRequested = true;
+    close();
+}

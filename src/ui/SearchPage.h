@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#pragma once
+
+#include <QLatin1StringView>
+#include <QWidget>
+
+#include <functional>
+
+class Dialogs;
+class QLabel;
+class QLayout;
+class QListView;
+class QPushButton;
+class ResultListModel;
+class RunFrame;
+
+/*!
+    What the search pages share: the frame of their runs, the result column
+    (caption, total label, list), the buttons "Salva", "Copia", "Stampa" and
+    "Aiuto" with their commands, the default button that Enter presses and the
+    double-click that shows the selected line of a list. Printing and help
+    belong to the main window; a page asks for them by its signals.
+*/
+class SearchPage : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SearchPage)
+
+public:
+    SearchPage(RunFrame &frame, Dialogs &dialogs, QWidget *parent = nullptr);
+
+signals:
+    void printRequested();
+    void helpRequested();
+
+protected:
+    template <typename W> static W *named(W *widget, const char *name)
+    {
+        widget->setObjectName(QLatin1StringView(name));
+        return widget;
+    }
+
+    using ListChoice = std::function<const ResultListModel *()>;
+    //! The four output buttons, named as given; save and copy pick their list when pressed.
+    QLayout *outputButtons(const char *save, const char *copy, const char *print, const char *help,
+                           ListChoice saveList, ListChoice copyList);
+    //! A result list in the list font, one line per row; a double-click shows the selected line
+    //! when showLines is set.
+    QListView *resultView(ResultListModel *model, const char *name, QWidget *parent,
+                          bool showLines = true);
+    //! The right side of a page: "Risultato ricerca", the total label and the list.
+    QLayout *resultColumn(const char *totalName, const char *viewName, QLabel *&total,
+                          QListView *&view, ResultListModel *&model, bool showLines = true);
+    //! Enter anywhere on the page presses button.
+    void setDefaultButton(QPushButton *button);
+
+    RunFrame &m_frame;
+    Dialogs &m_dialogs;
+
+private:
+    void saveList(const ResultListModel *list);
+    void copyList(const ResultListModel *list);
+    void showSelectedLines(const QListView *view);
+};
