@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "MainWindow.h"
 
+#include "AdvancedSearchWindow.h"
 #include "AnagramPage.h"
 #include "BisensiPage.h"
 #include "GamesPage.h"
@@ -164,6 +165,11 @@ void MainWindow::buildMenus()
     addToolCommand(tools, "Analisifrasianagrammate1",
                    QStringLiteral("&AFA - Analisi frasi anagrammate"),
                    [this] { return new AfaWindow(m_dialogs, this); });
+    tools->addSeparator();
+    addToolCommand(tools, "RicercaAvanzata1", QStringLiteral("&Ricerca avanzata"), [this] {
+        return new AdvancedSearchWindow(m_lexicon, m_dialogs, m_frequencyFile, m_userWordsFile,
+                                        m_helpPage, this);
+    });
 
     QMenu *show = menuBar()->addMenu(QStringLiteral("&Mostra"));
     QAction *info = show->addAction(QStringLiteral("&Info vocabolari"));

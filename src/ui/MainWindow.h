@@ -45,6 +45,12 @@ public:
     void setResultLimit(qsizetype limit);
     //! The help page that the "Aiuto" commands open.
     void setHelpPage(const QString &path) { m_helpPage = path; }
+    //! Where the commonness ranks and the user's own words are kept ("Ricerca avanzata").
+    void setAdvancedSearchFiles(const QString &frequencyFile, const QString &userWordsFile)
+    {
+        m_frequencyFile = frequencyFile;
+        m_userWordsFile = userWordsFile;
+    }
     //! The run frame of the searches (tests give it a clock of their own).
     RunFrame &runFrame() { return *m_frame; }
 
@@ -70,6 +76,8 @@ private:
     const Lexicon &m_lexicon;
     Dialogs &m_dialogs;
     QString m_helpPage;
+    QString m_frequencyFile;
+    QString m_userWordsFile;
 
     QTabWidget *m_pages = nullptr;
     QLabel *m_commentLabel = nullptr;

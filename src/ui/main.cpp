@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "MainWindow.h"
+#include "lexicon/CommonnessRanks.h"
 #include "lexicon/Lexicon.h"
+#include "lexicon/UserWords.h"
 #include "search/RunTexts.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/UiTexts.h"
@@ -12,6 +14,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("verbix"));
+    UserWords::setApplicationIdentity(); // the data folder of the user's own words
     QApplication::setApplicationVersion(QStringLiteral(VERBIX_VERSION));
 
     QtDialogs dialogs;
@@ -24,6 +27,8 @@ int main(int argc, char *argv[])
 
     MainWindow window(lexicon, dialogs);
     window.setHelpPage(Lexicon::locate(QStringLiteral("verbix-help.html"), folders));
+    window.setAdvancedSearchFiles(Lexicon::locate(CommonnessRanks::kFileName, folders),
+                                  UserWords::defaultPath());
     dialogs.setParent(&window);
     window.show();
     return app.exec();
