@@ -2,6 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "search/AnagramSearch.h"
+
+#include <QString>
+
+#include <optional>
+
 class CliContext;
 
 //! The commands of the front end, one function each; the table is in CliCommands.cpp.
@@ -24,5 +30,13 @@ int cernita(CliContext &context);
 int cfa(CliContext &context);
 int afa(CliContext &context);
 int mirror(CliContext &context);
+
+int query(CliContext &context);
+//! anagram with any option of the "Ricerca avanzata" window (QueryCommands.cpp).
+int constrainedAnagram(CliContext &context);
+//! Whether the anagram command was given an option of the advanced window.
+bool wantsConstrainedAnagram(const CliContext &context);
+//! "1,2", "none", ...: the ticked word-count boxes, or nothing when the list is not one.
+std::optional<AnagramSearch::WordCounts> parseWordCounts(const QString &text);
 
 } // namespace CliCommands

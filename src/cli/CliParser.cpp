@@ -20,10 +20,21 @@ constexpr OptionSpec kOptions[] = {
     {"skip", true, false}, {"yes", true, false},   {"no", true, false},
     {"all", false, false}, {"help", false, false}, {"version", false, false},
 };
+// The options of the word query and the constrained anagrams (QueryCommands.cpp).
+constexpr OptionSpec kQueryOptions[] = {
+    {"contains", true, false}, {"excludes", true, false},   {"only", true, false},
+    {"reuse", false, false},   {"common", true, true},      {"sort", true, false},
+    {"limit", true, true},     {"user-words", true, false}, {"include", true, false},
+    {"exclude", true, false},  {"min-len", true, true},     {"max-len", true, true},
+};
 
 const OptionSpec *findOption(const QString &name)
 {
     for (const OptionSpec &spec : kOptions) {
+        if (name == QLatin1StringView(spec.name))
+            return &spec;
+    }
+    for (const OptionSpec &spec : kQueryOptions) {
         if (name == QLatin1StringView(spec.name))
             return &spec;
     }
@@ -125,8 +136,12 @@ std::optional<CliInvocation> parse(const QStringList &arguments, QString &error)
         }
     }
     const QString vocab = invocation.options.value(QStringLiteral("vocab"));
+    // The user's own list is a vocabulary of the advanced searches only.
+    const bool personal =
+        vocab == QStringLiteral("personale") &&
+        (command.name == QStringLiteral("query") || command.name == QStringLiteral("anagram"));
     if (invocation.options.contains(QStringLiteral("vocab")) &&
-        vocab != QStringLiteral("ridotto") && vocab != QStringLiteral("completo")) {
+        vocab != QStringLiteral("ridotto") && vocab != QStringLiteral("completo") && !personal) {
         error = QStringLiteral("--vocab takes ridotto or completo, not \"%1\"").arg(vocab);
         return std::nullopt;
     }
@@ -153,11 +168,21 @@ QString usageText()
         "\nCommands:\n");
     for (const CliCommand &command : commands())
         text += QStringLiteral("  ") + command.synopsis + u'\n';
-    text +=
-        QStringLiteral("\nCommon options:\n"
-                       "  --data DIR                 folder of the word files\n"
-                       "  --vocab ridotto|completo   word list of the searches that offer both\n"
-                       "  --help, --version\n");
+    text += QStringLiteral(
+        "\nCommon options:\n"
+        "  --data DIR                 folder of the word files\n"
+        "  --vocab ridotto|completo   word list of the searches that offer both\n"
+        "                             (query and anagram also take personale, the\n"
+        "                             user's own words)\n"
+        "\nquery: PATTERN as on the Vocabolario page, with letter sets [abc] and\n"
+        "[^abc]; --contains, --excludes and --only take letters (--reuse: each letter\n"
+        "of --only as often as wanted); --common N keeps the N most common forms;\n"
+        "--sort alpha|freq|length; --limit N keeps the first N lines (0: all);\n"
+        "--user-words FILE adds a text file's words (UTF-8 or Windows-1252).\n"
+        "anagram: --include/--exclude take words separated by commas; --words counts\n"
+        "the included ones; --min-len/--max-len bound the other words' lengths;\n"
+        "--sort alpha (as found) or freq (rarest word first, within each section).\n"
+        "  --help, --version\n");
     return text;
 }
 

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace {
+namespace CliCommands {
 
 // "1,2", "none", ...: the ticked word-count boxes, or nothing when the list is not one.
 std::optional<AnagramSearch::WordCounts> parseWordCounts(const QString &text)
@@ -28,12 +28,14 @@ std::optional<AnagramSearch::WordCounts> parseWordCounts(const QString &text)
     return counts;
 }
 
-} // namespace
+} // namespace CliCommands
 
 namespace CliCommands {
 
 int anagram(CliContext &context)
 {
+    if (wantsConstrainedAnagram(context))
+        return constrainedAnagram(context);
     const QString phrase = context.arguments().constFirst();
     if (phrase.size() > AnagramSearch::kMaxInputLength)
         return context.usage(QStringLiteral("a phrase takes at most %1 characters")

@@ -7,6 +7,7 @@
 
 bool Lexicon::load(const QStringList &folders)
 {
+    m_folder = dataFolder(folders);
     return m_complete.check(locate(kCompleteFile, folders)) &&
            m_reduced.check(locate(kReducedFile, folders)) &&
            m_bisensi.check(locate(kBisensiFile, folders));

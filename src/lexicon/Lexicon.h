@@ -37,6 +37,8 @@ public:
 
     //! Checks the three files; false at the first one that cannot be opened (the rest are not).
     bool load(const QStringList &folders);
+    //! The folder load() took the word files from; files kept beside them are read there too.
+    const QString &folder() const { return m_folder; }
 
     const WordList &complete() const { return m_complete.list(); }
     const WordList &reduced() const { return m_reduced.list(); }
@@ -70,6 +72,7 @@ public:
     static QStringList defaultFolders(const QString &applicationDir);
 
 private:
+    QString m_folder;
     WordFile m_complete;
     WordFile m_reduced;
     WordFile m_bisensi;

@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "AnagramSearch.h"
 
+#include "LineListSink.h"
+#include "lexicon/Collation.h"
+#include "lexicon/CommonnessRanks.h"
+#include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
 
 #include <algorithm>
@@ -235,8 +239,37 @@ public:
     bool section(int k)
     {
         m_k = k;
+        if (k == 0) {
+            // Every word of the line is required: a line when they use up the letters.
+            if (m_alphabet.full() != 0)
+                return true;
+            return step() && listTuple();
+        }
         return descend(0, m_alphabet.full());
     }
+
+    /*!
+        The constrained run's additions to each line: the required words with their places
+        (keys comparable with keys[i] of walk word i), the rank of each walk word and of the
+        rarest required word, where line ranks go, and the limit of lines.
+    */
+    struct Extras
+    {
+        const std::vector<qint64> *keys = nullptr;
+        std::vector<std::pair<qint64, QString>> required;
+        const std::vector<std::uint32_t> *ranks = nullptr;
+        std::uint32_t requiredRank = 0;
+        std::vector<std::uint32_t> *lineRanks = nullptr;
+        qint64 limit = 0;
+    };
+    void setExtras(Extras extras)
+    {
+        m_extras = std::move(extras);
+        std::stable_sort(m_extras.required.begin(), m_extras.required.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+    }
+    //! Whether the last section ended at the limit of lines.
+    bool limitReached() const { return m_limitReached; }
 
     //! How the last section ended when section() returned false: stopped or overflowed.
     RunEnd ending() const { return m_end; }
@@ -292,18 +325,61 @@ private:
     bool listTuple()
     {
         m_line.resize(0);
-        for (int i = 0; i < m_k; ++i) {
-            if (i > 0)
-                m_line.append(u' ');
-            m_line.append(m_included.at(m_tuple[i]));
-        }
-        if (m_k <= 2 && m_line == m_search.m_typed)
+        if (!m_extras.keys) {
+            for (int i = 0; i < m_k; ++i) {
+                if (i > 0)
+                    m_line.append(u' ');
+                m_line.append(m_included.at(m_tuple[i]));
+            }
+            if (m_k <= 2 && m_line == m_search.m_typed)
+                return true;
+        } else if (!constrainedLine()) {
             return true;
+        }
         if (!m_sink.append(m_line)) {
             m_end = RunEnd::Overflowed;
             return false;
         }
         ++m_search.m_count;
+        if (m_extras.limit > 0 && m_search.m_count >= m_extras.limit) {
+            m_limitReached = true;
+            m_end = RunEnd::Completed;
+            return false;
+        }
+        return true;
+    }
+
+    // The line of a constrained run: the tuple's words and the required ones, each where the
+    // included-words order puts it; false when it is the typed text of a 1- or 2-word line.
+    bool constrainedLine()
+    {
+        // The tuple's words are in included order already, and so are the required ones
+        // (setExtras sorts them): one merge puts each where the order wants it.
+        const auto &required = m_extras.required;
+        std::size_t r = 0;
+        int words = 0;
+        const auto put = [this, &words](QStringView word) {
+            if (words++ > 0)
+                m_line.append(u' ');
+            m_line.append(word);
+        };
+        for (int i = 0; i < m_k; ++i) {
+            const int word = m_tuple[i];
+            const qint64 key = (*m_extras.keys)[std::size_t(word)];
+            for (; r < required.size() && required[r].first <= key; ++r)
+                put(required[r].second);
+            put(m_included.at(word));
+        }
+        for (; r < required.size(); ++r)
+            put(required[r].second);
+        if (words <= 2 && m_line == m_search.m_typed)
+            return false;
+        if (m_extras.lineRanks) {
+            std::uint32_t rank = m_extras.requiredRank;
+            for (int i = 0; i < m_k; ++i)
+                rank = std::max(rank, (*m_extras.ranks)[std::size_t(m_tuple[i])]);
+            m_extras.lineRanks->push_back(rank);
+        }
         return true;
     }
 
@@ -463,6 +539,8 @@ private:
     int m_untilPump = kPumpInterval;
     RunEnd m_end = RunEnd::Completed;
     QString m_line;
+    Extras m_extras;
+    bool m_limitReached = false;
 };
 
 AnagramSearch::AnagramSearch(const WordList &vocabulary, QString typed, WordCounts counts)
@@ -515,6 +593,7 @@ RunResult AnagramSearch::run(WordList &included, ResultSink &includedLines,
     const Alphabet alphabet(letters);
     included.clear();
     std::vector<Counts> counts;
+    std::vector<qsizetype> origins; // the vocabulary index of each included word
     for (qsizetype i = 0; i < m_vocabulary.count(); ++i) {
         const qsizetype length = m_vocabulary.lengthAt(i);
         if (length > n)
@@ -527,6 +606,7 @@ RunResult AnagramSearch::run(WordList &included, ResultSink &includedLines,
             continue;
         included.append(word);
         counts.push_back(c);
+        origins.push_back(i);
     }
     // A fixed table of 10000 lengths would overflow on a long list: every included word has its
     // counts,
@@ -538,8 +618,11 @@ RunResult AnagramSearch::run(WordList &included, ResultSink &includedLines,
         }
     }
 
-    // The sections, one per ticked word count.
     m_searchStarted = true;
+    if (m_constraints.active())
+        return runConstrained(included, origins, anagramLines);
+
+    // The sections, one per ticked word count.
     Walk walk(*this, alphabet, included, std::move(counts), anagramLines);
     for (int k = 1; k <= kMaxWords; ++k) {
         if (!m_counts[std::size_t(k - 1)])
@@ -556,6 +639,174 @@ RunResult AnagramSearch::run(WordList &included, ResultSink &includedLines,
             result.end = RunEnd::Overflowed;
             break;
         }
+    }
+    result.count = m_count;
+    return result;
+}
+
+namespace {
+
+// The letters a constraint box gives: spaces dropped at the ends, A to Z lowered.
+QString constraintWord(const QString &text)
+{
+    return StringUtils::toLowerAscii(text.trimmed());
+}
+
+} // namespace
+
+RunResult AnagramSearch::runConstrained(const WordList &included,
+                                        const std::vector<qsizetype> &origins,
+                                        ResultSink &anagramLines)
+{
+    const Constraints &c = m_constraints;
+    m_limitReached = false;
+    const bool ranked = !c.ranks.empty();
+    const auto rankOf = [&](qsizetype includedIndex) {
+        return ranked ? c.ranks[std::size_t(origins[std::size_t(includedIndex)])]
+                      : std::uint32_t(0);
+    };
+
+    // The required words' letters come out first.
+    QString rest = letterString(m_typed);
+    m_requiredFit = true;
+    Walk::Extras extras;
+    for (const QString &typedWord : c.required) {
+        const QString word = constraintWord(typedWord);
+        for (const QChar ch : word) {
+            const qsizetype at = rest.indexOf(ch);
+            if (at < 0)
+                m_requiredFit = false;
+            else
+                rest.remove(at, 1);
+        }
+        // Its place: the included word it is, or where the collation puts it among them.
+        qsizetype low = 0;
+        qsizetype high = included.count();
+        while (low < high) {
+            const qsizetype mid = (low + high) / 2;
+            if (Collation::compare(included.at(mid), word) <= 0)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        qint64 key = 2 * qint64(low);
+        std::uint32_t rank = ranked ? CommonnessRanks::kRare : 0;
+        for (qsizetype i = 0; i < included.count(); ++i) {
+            if (included.at(i) == word) {
+                key = 2 * qint64(i) + 1;
+                rank = rankOf(i);
+                break;
+            }
+        }
+        extras.required.emplace_back(key, word);
+        extras.requiredRank = std::max(extras.requiredRank, rank);
+    }
+    QStringList excluded;
+    for (const QString &word : c.excluded)
+        excluded.append(constraintWord(word));
+
+    // The other words: the included ones that pass every filter and fit what remains.
+    const Alphabet alphabet(rest);
+    WordList words;
+    std::vector<Counts> counts;
+    std::vector<qint64> keys;
+    std::vector<std::uint32_t> ranks;
+    for (qsizetype i = 0; m_requiredFit && i < included.count(); ++i) {
+        const QStringView word = included.at(i);
+        if ((c.minLength > 0 && word.size() < c.minLength) ||
+            (c.maxLength > 0 && word.size() > c.maxLength))
+            continue;
+        const std::uint32_t rank = rankOf(i);
+        if (c.commonThreshold > 0 && ranked && rank > c.commonThreshold)
+            continue;
+        if (excluded.contains(word))
+            continue;
+        Counts wordCounts = 0;
+        if (!alphabet.countsOf(word, wordCounts))
+            continue;
+        words.append(word);
+        counts.push_back(wordCounts);
+        keys.push_back(2 * qint64(i) + 1);
+        ranks.push_back(rank);
+    }
+    extras.keys = &keys;
+    extras.ranks = &ranks;
+
+    // By commonness a section is gathered, then ranked and listed.
+    LineList gathered;
+    LineListSink gather(gathered);
+    gather.setPump([this, &anagramLines] { return anagramLines.pump(m_count); });
+    std::vector<std::uint32_t> lineRanks;
+    if (c.byCommonness)
+        extras.lineRanks = &lineRanks;
+    else
+        extras.limit = c.limit;
+
+    RunResult result;
+    int written = 0;
+    const int required = int(c.required.size());
+    Walk walk(*this, alphabet, words, std::move(counts),
+              c.byCommonness ? static_cast<ResultSink &>(gather) : anagramLines);
+    walk.setExtras(std::move(extras));
+    for (int k = 1; k <= kMaxWords; ++k) {
+        if (!m_counts[std::size_t(k - 1)])
+            continue;
+        if (!anagramLines.append(heading(k)) || !anagramLines.append(QStringView())) {
+            result.end = RunEnd::Overflowed;
+            break;
+        }
+        bool ended = false;
+        if (m_requiredFit && k >= required) {
+            gathered.clear();
+            lineRanks.clear();
+            ended = !walk.section(k - required);
+            if (ended && !walk.limitReached())
+                result.end = walk.ending();
+            if (c.byCommonness) {
+                // Rarest word first by rank, then the collation order of the line.
+                std::vector<std::uint8_t> sortKeys;
+                std::vector<std::size_t> starts;
+                for (qsizetype i = 0; i < gathered.count(); ++i)
+                    starts.push_back(Collation::appendSortKey(gathered.at(i), sortKeys));
+                std::vector<qsizetype> order(std::size_t(gathered.count()));
+                std::iota(order.begin(), order.end(), 0);
+                std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+                    const auto ra = lineRanks[std::size_t(a)];
+                    const auto rb = lineRanks[std::size_t(b)];
+                    if (ra != rb)
+                        return ra < rb;
+                    return Collation::compareKeys(sortKeys.data() + starts[std::size_t(a)],
+                                                  gathered.at(a).isEmpty(),
+                                                  sortKeys.data() + starts[std::size_t(b)],
+                                                  gathered.at(b).isEmpty()) < 0;
+                });
+                m_count = written;
+                for (const qsizetype i : order) {
+                    if (c.limit > 0 && written >= c.limit) {
+                        m_limitReached = true;
+                        break;
+                    }
+                    if (!anagramLines.append(gathered.at(i))) {
+                        result.end = RunEnd::Overflowed;
+                        ended = true;
+                        break;
+                    }
+                    m_count = ++written;
+                }
+                if (c.limit > 0 && written >= c.limit)
+                    m_limitReached = true;
+            } else {
+                m_limitReached = walk.limitReached();
+            }
+        }
+        if (ended && result.end != RunEnd::Completed)
+            break;
+        if (!anagramLines.append(QStringView())) {
+            result.end = RunEnd::Overflowed;
+            break;
+        }
+        if (m_limitReached)
+            break;
     }
     result.count = m_count;
     return result;

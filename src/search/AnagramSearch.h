@@ -7,9 +7,13 @@
 #include <QString>
 #include <QStringView>
 
+#include <QStringList>
+
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 class WordList;
 
@@ -53,6 +57,41 @@ public:
     //! typed is the word or phrase to anagram, at most kMaxInputLength characters: a longer
     //! text is cut there.
     AnagramSearch(const WordList &vocabulary, QString typed, WordCounts counts);
+
+    /*!
+        The constraints of the "Ricerca avanzata" window. Required words have
+        their letters taken out first and stand in each line where the
+        included-words order puts them (a word the list lacks, where the
+        collation would put it); a word count counts them. Excluded words, the
+        length range and the commonness threshold keep the other words out.
+        The order is as found (streamed) or by commonness: a line ranks by its
+        rarest word, ties in collation order of the line, within its section,
+        listed when the section ends. A limit keeps the first lines of that
+        order; the run ends there, the later sections not listed. With no
+        constraint the run is exactly the page's.
+    */
+    struct Constraints
+    {
+        QStringList required;
+        QStringList excluded;
+        int minLength = 0; //!< 0: no minimum
+        int maxLength = 0; //!< 0: no maximum
+        std::uint32_t commonThreshold = 0;
+        std::span<const std::uint32_t> ranks; //!< by vocabulary index; empty: no ranks
+        bool byCommonness = false;
+        qint64 limit = 0; //!< 0: every line
+
+        bool active() const
+        {
+            return !required.isEmpty() || !excluded.isEmpty() || minLength > 0 || maxLength > 0 ||
+                   commonThreshold > 0 || byCommonness || limit > 0;
+        }
+    };
+    void setConstraints(Constraints constraints) { m_constraints = std::move(constraints); }
+    //! Whether the required words fit in the letters of the phrase (after a run).
+    bool requiredFit() const { return m_requiredFit; }
+    //! Whether the last run stopped at the limit of lines.
+    bool limitReached() const { return m_limitReached; }
     //! The search keeps a reference to the vocabulary: a temporary one would not outlive it.
     AnagramSearch(WordList &&vocabulary, QString typed, WordCounts counts) = delete;
     ~AnagramSearch();
@@ -83,6 +122,8 @@ public:
 
 private:
     class Walk;
+    RunResult runConstrained(const WordList &included, const std::vector<qsizetype> &origins,
+                             ResultSink &anagramLines);
 
     const WordList &m_vocabulary;
     QString m_typed;
@@ -90,4 +131,7 @@ private:
     int m_count = 0;
     bool m_searchStarted = false;
     qint64 m_steps = 0;
+    Constraints m_constraints;
+    bool m_requiredFit = true;
+    bool m_limitReached = false;
 };

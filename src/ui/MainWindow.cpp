@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "AdvancedSearchWindow.h"
 #include "AnagramPage.h"
 #include "BisensiPage.h"
 #include "GamesPage.h"
@@ -171,6 +172,11 @@ void MainWindow::buildMenus()
     addToolCommand(tools, "Analisifrasianagrammate1",
                    QStringLiteral("&AFA - Analisi frasi anagrammate"),
                    [this] { return new AfaWindow(m_dialogs, this); });
+    tools->addSeparator();
+    addToolCommand(tools, "RicercaAvanzata1", QStringLiteral("&Ricerca avanzata"), [this] {
+        return new AdvancedSearchWindow(m_lexicon, m_dialogs, m_frequencyFile, m_userWordsFile,
+                                        m_helpPage, this);
+    });
 
     QMenu *show = menuBar()->addMenu(QStringLiteral("&Mostra"));
     QAction *info = show->addAction(QStringLiteral("&Info vocabolari"));

@@ -51,6 +51,12 @@ public:
     void setDataFolder(const QString &folder);
     //! The web site and mail addresses of the "?" menu and the About box.
     void setWebLinks(const WebLinks &links);
+    //! Where the commonness ranks and the user's own words are kept ("Ricerca avanzata").
+    void setAdvancedSearchFiles(const QString &frequencyFile, const QString &userWordsFile)
+    {
+        m_frequencyFile = frequencyFile;
+        m_userWordsFile = userWordsFile;
+    }
     //! The run frame of the searches (tests give it a clock of their own).
     RunFrame &runFrame() { return *m_frame; }
 
@@ -76,6 +82,8 @@ private:
     const Lexicon &m_lexicon;
     Dialogs &m_dialogs;
     QString m_helpPage;
+    QString m_frequencyFile;
+    QString m_userWordsFile;
 
     QTabWidget *m_pages = nullptr;
     QLabel *m_commentLabel = nullptr;

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "MainWindow.h"
 #include "UiLanguage.h"
+#include "lexicon/CommonnessRanks.h"
 #include "lexicon/Lexicon.h"
+#include "lexicon/UserWords.h"
 #include "search/RunTexts.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/UiTexts.h"
@@ -40,6 +42,8 @@ int main(int argc, char *argv[])
     window.setHelpPage(Lexicon::locate(QStringLiteral("verbix-help.html"), folders));
     window.setDataFolder(
         QFileInfo(Lexicon::locate(QStringLiteral("verbix2.voc"), folders)).absolutePath());
+    window.setAdvancedSearchFiles(Lexicon::locate(CommonnessRanks::kFileName, folders),
+                                  UserWords::defaultPath());
     dialogs.setParent(&window);
     settings.restore(&window);
     window.show();

@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "WordQuery.h"
+
+#include "lexicon/CodePage.h"
+#include "lexicon/Collation.h"
+#include "lexicon/CommonnessRanks.h"
+#include "lexicon/StringUtils.h"
+#include "lexicon/WordList.h"
+
+#include <algorithm>
+#include <array>
+
+namespace WordQuery {
+
+VocabularySearch::RangeEdits followQuery(QStringView query, VocabularySearch::RangeEdits edits)
+{
+    const std::optional<QueryPattern> pattern = QueryPattern::parse(query);
+    if (!pattern)
+        return edits;
+    if (!pattern->hasGroup()) {
+        edits.enabled = false;
+        return edits;
+    }
+    edits.enabled = true;
+    const int others = pattern->characters();
+    edits.lowerBound = others == 0 ? 1 : others;
+    edits.min = edits.lowerBound;
+    if (edits.max < edits.lowerBound)
+        edits.max = edits.lowerBound;
+    if (edits.max > VocabularySearch::kMaxLength)
+        edits.max = VocabularySearch::kMaxLength;
+    return edits;
+}
+
+std::vector<qsizetype> mergePositions(const WordList &vocabulary, const WordList &user)
+{
+    std::vector<qsizetype> positions(std::size_t(user.count()), 0);
+    for (qsizetype p = 0; p < user.count(); ++p) {
+        const QString word = user.at(p).toString();
+        qsizetype low = 0;
+        qsizetype high = vocabulary.count();
+        while (low < high) {
+            const qsizetype mid = (low + high) / 2;
+            if (Collation::compare(vocabulary.at(mid), word) <= 0)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        qsizetype position = low;
+        for (qsizetype i = low - 1; i >= 0; --i) {
+            const QString entry = vocabulary.at(i).toString();
+            if (entry == word) {
+                position = -1;
+                break;
+            }
+            if (Collation::compare(entry, word) != 0)
+                break;
+        }
+        positions[std::size_t(p)] = position;
+    }
+    return positions;
+}
+
+WordList mergedList(const WordList &vocabulary, const WordList &user)
+{
+    const std::vector<qsizetype> positions = mergePositions(vocabulary, user);
+    std::vector<std::pair<qsizetype, qsizetype>> placed; // (position, user index)
+    for (qsizetype p = 0; p < user.count(); ++p) {
+        if (positions[std::size_t(p)] >= 0)
+            placed.emplace_back(positions[std::size_t(p)], p);
+    }
+    std::stable_sort(placed.begin(), placed.end());
+    WordList merged;
+    auto next = placed.cbegin();
+    for (qsizetype i = 0; i <= vocabulary.count(); ++i) {
+        for (; next != placed.cend() && next->first == i; ++next)
+            merged.append(user.at(next->second));
+        if (i < vocabulary.count())
+            merged.append(vocabulary.at(i));
+    }
+    return merged;
+}
+
+namespace {
+
+// The letters of a filter box: spaces dropped, A to Z lowered, as Windows-1252 bytes. A
+// character the code page lacks is in no word; it is reported in missing.
+QByteArray boxBytes(QStringView text, bool &missing)
+{
+    missing = false;
+    QByteArray bytes;
+    for (const QChar c : StringUtils::toLowerAscii(text)) {
+        if (c == u' ')
+            continue;
+        const unsigned char b = CodePage::fromUnicode(c.unicode());
+        if (b == '?' && c != u'?') {
+            missing = true;
+            continue;
+        }
+        bytes.append(char(b));
+    }
+    return bytes;
+}
+
+std::uint32_t lettersOf(QByteArrayView bytes)
+{
+    std::uint32_t mask = 0;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 'a' && c <= 'z')
+            mask |= std::uint32_t(1) << (c - 'a');
+    }
+    return mask;
+}
+
+bool onlyAToZ(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The filters prepared for a scan: the letter masks settle most words, the byte counts the rest.
+class Filter final
+{
+public:
+    Filter(const QueryPattern &pattern, const Options &options) : m_pattern(pattern)
+    {
+        m_range = options.range;
+        m_required = pattern.requiredLetters();
+
+        bool missing = false;
+        const QByteArray contains = boxBytes(options.contains, missing);
+        m_never = missing; // a letter no word holds
+        m_required |= lettersOf(contains);
+        for (const char c : contains)
+            ++m_need[static_cast<unsigned char>(c)];
+        m_needTotal = int(contains.size());
+        // Without repeats and beyond a to z, the masks alone decide "Contiene".
+        m_countContains = !onlyAToZ(contains) ||
+                          std::any_of(m_need.begin(), m_need.end(), [](int n) { return n > 1; });
+
+        const QByteArray excludes = boxBytes(options.excludes, missing);
+        m_excludedLetters = lettersOf(excludes);
+        for (const char c : excludes)
+            m_excluded[static_cast<unsigned char>(c)] = true;
+        m_scanExcluded = !onlyAToZ(excludes);
+
+        if (!options.only.isEmpty()) {
+            const QByteArray only = boxBytes(options.only, missing);
+            m_only = true;
+            m_onlyLetters = lettersOf(only);
+            for (const char c : only) {
+                int &n = m_bank[static_cast<unsigned char>(c)];
+                n = options.reuse ? 1 << 20 : n + 1;
+            }
+        }
+        m_threshold = options.commonThreshold;
+        m_oneOf = pattern.requiredOneOf();
+        // Letters no listed word may hold: the excluded ones, and those outside the bank.
+        m_forbidden = m_excludedLetters | (m_only ? ~m_onlyLetters & ((1u << 26) - 1) : 0);
+        if (m_never)
+            m_required = ~0u; // no word holds every bit
+        m_slow = m_scanExcluded || m_countContains || m_only;
+    }
+
+    // The cheap tests first: length, the letters each word's mask answers, then the pattern;
+    // ranks and letter counts only for the words that match.
+    inline bool accepts(const WordList &list, std::span<const std::uint32_t> ranks,
+                        qsizetype i) const
+    {
+        const qsizetype length = list.lengthAt(i);
+        if (m_range.active && (length < m_range.min || length > m_range.max))
+            return false;
+        const std::uint32_t letters = list.lettersAt(i);
+        if ((letters & m_required) != m_required || (letters & m_forbidden) != 0)
+            return false;
+        for (const std::uint32_t oneOf : m_oneOf) {
+            if (!(letters & oneOf))
+                return false;
+        }
+        const QByteArrayView word = list.bytesAt(i);
+        if (!m_pattern.matches(word))
+            return false;
+        if (m_threshold != 0 && !ranks.empty() && ranks[std::size_t(i)] > m_threshold)
+            return false;
+        return !m_slow || counted(word);
+    }
+
+private:
+    bool counted(QByteArrayView word) const
+    {
+        if (m_scanExcluded) {
+            for (const char c : word) {
+                if (m_excluded[static_cast<unsigned char>(c)])
+                    return false;
+            }
+        }
+        if (m_countContains) {
+            std::array<int, 256> need = m_need;
+            int left = m_needTotal;
+            for (const char c : word) {
+                int &n = need[static_cast<unsigned char>(c)];
+                if (n > 0) {
+                    --n;
+                    --left;
+                }
+            }
+            if (left > 0)
+                return false;
+        }
+        if (m_only) {
+            std::array<int, 256> bank = m_bank;
+            for (const char c : word) {
+                if (--bank[static_cast<unsigned char>(c)] < 0)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    const QueryPattern &m_pattern;
+    VocabularySearch::LengthRange m_range;
+    std::uint32_t m_required = 0;
+    std::uint32_t m_excludedLetters = 0;
+    std::uint32_t m_onlyLetters = 0;
+    std::uint32_t m_threshold = 0;
+    std::uint32_t m_forbidden = 0;
+    std::vector<std::uint32_t> m_oneOf;
+    bool m_slow = false;
+    bool m_never = false;
+    bool m_countContains = false;
+    bool m_scanExcluded = false;
+    bool m_only = false;
+    int m_needTotal = 0;
+    std::array<int, 256> m_need{};
+    std::array<bool, 256> m_excluded{};
+    std::array<int, 256> m_bank{};
+};
+
+struct Hit
+{
+    const WordList *list;
+    qsizetype index;
+    std::uint32_t rank;
+};
+
+} // namespace
+
+RunResult run(const QueryPattern &pattern, const Options &options, const Source &vocabulary,
+              const Source &user, std::span<const qsizetype> positions, ResultSink &sink)
+{
+    const Filter filter(pattern, options);
+    RunResult result;
+    std::vector<Hit> vocabularyHits;
+    std::vector<Hit> userHits;
+    int untilPump = 0; // the first word pumps, then every kPumpInterval-th
+    const auto scan = [&](const Source &source, std::vector<Hit> &hits) {
+        if (!source.list)
+            return true;
+        const WordList &list = *source.list;
+        const qsizetype count = list.count();
+        for (qsizetype i = 0; i < count; ++i) {
+            if (--untilPump <= 0) {
+                untilPump = kPumpInterval;
+                if (sink.pump(int(vocabularyHits.size() + userHits.size())))
+                    return false;
+            }
+            if (!filter.accepts(list, source.ranks, i))
+                continue;
+            const std::uint32_t rank =
+                source.ranks.empty() ? CommonnessRanks::kRare : source.ranks[std::size_t(i)];
+            hits.push_back(Hit{&list, i, rank});
+        }
+        return true;
+    };
+    if (!scan(vocabulary, vocabularyHits) || !scan(user, userHits))
+        result.end = RunEnd::Stopped;
+
+    // The user's words merged in at their places in the vocabulary's order.
+    std::vector<Hit> hits;
+    hits.reserve(vocabularyHits.size() + userHits.size());
+    {
+        std::vector<std::pair<qsizetype, Hit>> placed;
+        for (const Hit &h : userHits) {
+            const qsizetype position = positions.empty()
+                                           ? vocabulary.list ? vocabulary.list->count() : 0
+                                           : positions[std::size_t(h.index)];
+            if (position >= 0)
+                placed.emplace_back(position, h);
+        }
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        auto next = placed.cbegin();
+        for (const Hit &h : vocabularyHits) {
+            for (; next != placed.cend() && next->first <= h.index; ++next)
+                hits.push_back(next->second);
+            hits.push_back(h);
+        }
+        for (; next != placed.cend(); ++next)
+            hits.push_back(next->second);
+    }
+
+    if (options.order == Order::Commonness) {
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const Hit &a, const Hit &b) { return a.rank < b.rank; });
+    } else if (options.order == Order::Length) {
+        std::stable_sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) {
+            return a.list->lengthAt(a.index) < b.list->lengthAt(b.index);
+        });
+    }
+    if (options.limit > 0 && qsizetype(hits.size()) > options.limit)
+        hits.resize(std::size_t(options.limit));
+
+    for (const Hit &h : hits) {
+        if (!sink.append(VocabularySearch::resultLine(h.list->at(h.index)))) {
+            result.end = RunEnd::Overflowed;
+            return result;
+        }
+        ++result.count;
+    }
+    return result;
+}
+
+} // namespace WordQuery

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "AdvancedSearchWindow.h"
+
+#include "ConstrainedAnagramPage.h"
+#include "PrintDialog.h"
+#include "RunFrame.h"
+#include "WordQueryPage.h"
+#include "widgets/Dialogs.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dialogs,
+                                           const QString &frequencyFile,
+                                           const QString &userWordsFile, const QString &helpPage,
+                                           QWidget *parent)
+    : QDialog(parent), m_data(lexicon, frequencyFile, userWordsFile), m_dialogs(dialogs),
+      m_helpPage(helpPage)
+{
+    setObjectName(QStringLiteral("AdvancedSearchWindow"));
+    setWindowTitle(QStringLiteral("Ricerca avanzata"));
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("TabsRA"));
+    auto *comment = new QLabel(this);
+    comment->setObjectName(QStringLiteral("BarCommentRA"));
+    auto *time = new QLabel(this);
+    time->setObjectName(QStringLiteral("BarTimeRA"));
+    auto *stop = new QPushButton(QStringLiteral("Stop"), this);
+    stop->setObjectName(QStringLiteral("StopRA"));
+    m_frame = new RunFrame(comment, time, stop, m_tabs, m_dialogs, this);
+
+    m_queryPage = new WordQueryPage(m_data, *m_frame, m_dialogs, m_tabs);
+    m_queryPage->setObjectName(QStringLiteral("PaginaParole"));
+    m_anagramPage = new ConstrainedAnagramPage(m_data, *m_frame, m_dialogs, m_tabs);
+    m_anagramPage->setObjectName(QStringLiteral("PaginaAnagrammi"));
+    m_tabs->addTab(m_queryPage, QStringLiteral("Parole"));
+    m_tabs->addTab(m_anagramPage, QStringLiteral("Anagrammi"));
+    m_tabs->addTab(buildUserWordsTab(), QStringLiteral("Vocabolario personale"));
+
+    connect(m_queryPage, &SearchPage::printRequested, this, &AdvancedSearchWindow::print);
+    connect(m_anagramPage, &SearchPage::printRequested, this, &AdvancedSearchWindow::print);
+    for (SearchPage *page :
+         {static_cast<SearchPage *>(m_queryPage), static_cast<SearchPage *>(m_anagramPage)}) {
+        connect(page, &SearchPage::helpRequested, this, [this] {
+            QUrl url = QUrl::fromLocalFile(m_helpPage);
+            url.setFragment(QStringLiteral("ricerca-avanzata"));
+            m_dialogs.openUrl(url);
+        });
+    }
+
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(comment, 1);
+    foot->addWidget(time);
+    foot->addWidget(stop);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(foot);
+    resize(900, 560);
+
+    QString message;
+    if (!m_data.userWords().load(m_data.userWordsFile(), &message))
+        m_userNote->setText(message);
+    m_data.userWordsChanged();
+    refreshUserWords();
+}
+
+AdvancedSearchWindow::~AdvancedSearchWindow() = default;
+
+QWidget *AdvancedSearchWindow::buildUserWordsTab()
+{
+    auto *tab = new QWidget(m_tabs);
+    tab->setObjectName(QStringLiteral("PaginaPersonale"));
+    m_userList = new QListWidget(tab);
+    m_userList->setObjectName(QStringLiteral("ListaPersonale"));
+    m_userList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_userWordEdit = new QLineEdit(tab);
+    m_userWordEdit->setObjectName(QStringLiteral("EditParola"));
+    auto *add = new QPushButton(QStringLiteral("Aggiungi"), tab);
+    add->setObjectName(QStringLiteral("AggiungiParola"));
+    auto *remove = new QPushButton(QStringLiteral("Rimuovi"), tab);
+    remove->setObjectName(QStringLiteral("RimuoviParola"));
+    auto *import = new QPushButton(QStringLiteral("Importa..."), tab);
+    import->setObjectName(QStringLiteral("ImportaParole"));
+    m_userNote = new QLabel(tab);
+    m_userNote->setObjectName(QStringLiteral("NotePersonale"));
+    m_userNote->setWordWrap(true);
+    m_userNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_userWordEdit, 1);
+    row->addWidget(add);
+    row->addWidget(remove);
+    row->addWidget(import);
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(new QLabel(QStringLiteral("Le tue parole (nomi, marchi, neologismi):"), tab));
+    layout->addWidget(m_userList, 1);
+    layout->addLayout(row);
+    layout->addWidget(m_userNote);
+
+    connect(add, &QPushButton::clicked, this, &AdvancedSearchWindow::addUserWord);
+    connect(m_userWordEdit, &QLineEdit::returnPressed, this, &AdvancedSearchWindow::addUserWord);
+    connect(remove, &QPushButton::clicked, this, &AdvancedSearchWindow::removeUserWord);
+    connect(import, &QPushButton::clicked, this, &AdvancedSearchWindow::importUserWords);
+    return tab;
+}
+
+void AdvancedSearchWindow::refreshUserWords()
+{
+    m_userList->clear();
+    m_userList->addItems(m_data.userWords().words());
+}
+
+bool AdvancedSearchWindow::saveUserWords()
+{
+    m_data.userWordsChanged();
+    refreshUserWords();
+    QString message;
+    if (m_data.userWords().save(m_data.userWordsFile(), &message))
+        return true;
+    m_dialogs.message(message);
+    return false;
+}
+
+void AdvancedSearchWindow::addUserWord()
+{
+    QString reason;
+    const QString text = m_userWordEdit->text();
+    if (!m_data.userWords().add(text, &reason)) {
+        m_userNote->setText(QStringLiteral("\u00AB%1\u00BB non aggiunta: %2.").arg(text, reason));
+        return;
+    }
+    m_userNote->setText(QString());
+    m_userWordEdit->clear();
+    saveUserWords();
+}
+
+void AdvancedSearchWindow::removeUserWord()
+{
+    QStringList words;
+    for (const QListWidgetItem *item : m_userList->selectedItems())
+        words.append(item->text());
+    if (words.isEmpty())
+        words.append(m_userWordEdit->text());
+    bool removed = false;
+    for (const QString &word : words)
+        removed = m_data.userWords().remove(word) || removed;
+    if (removed)
+        saveUserWords();
+}
+
+void AdvancedSearchWindow::importUserWords()
+{
+    const QString path = m_dialogs.openFileName();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > UserWords::kMaxFileSize ||
+        !file.open(QIODevice::ReadOnly)) {
+        m_dialogs.message(QStringLiteral("Impossibile leggere il file %1.").arg(path));
+        return;
+    }
+    const UserWords::ImportReport report = m_data.userWords().importText(file.readAll());
+    QStringList lines{QStringLiteral("Parole aggiunte: %1; gi\u00E0 presenti: %2.")
+                          .arg(report.added)
+                          .arg(report.duplicates)};
+    lines += report.problemLines();
+    m_userNote->setText(lines.join(u'\n'));
+    saveUserWords();
+}
+
+void AdvancedSearchWindow::print(const QString &pageName, const QString &input,
+                                 const QStringList &lines)
+{
+    // The header names the tab the list comes from.
+    const QString name = pageName == m_queryPage->objectName()
+                             ? QStringLiteral("Ricerca avanzata - Parole")
+                             : QStringLiteral("Ricerca avanzata - Anagrammi");
+    PrintDialog dialog(m_dialogs, this);
+    dialog.prepare(name, input, lines);
+    dialog.exec();
+}
+
+void AdvancedSearchWindow::closeEvent(QCloseEvent *event)
+{
+    // A search letting events run ends at its next step before the window goes.
+    if (m_frame->isRunning())
+        m_frame->requestStop();
+    QDialog::closeEvent(event);
+}

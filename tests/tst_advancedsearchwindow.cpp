@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+// The "Ricerca avanzata" window driven as a user drives it, offscreen, on a small fixture with
+// commonness ranks and a personal word file in a temporary folder.
+#include "GuiTyping.h"
+#include "RecordingDialogs.h"
+#include "lexicon/CommonnessRanks.h"
+#include "lexicon/Lexicon.h"
+#include "ui/AdvancedSearchWindow.h"
+#include "widgets/ResultListModel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kData = QStringLiteral(VERBIX_TEST_DATA "/query");
+
+template <typename W> W *child(QWidget *window, const QString &name)
+{
+    W *widget = window->findChild<W *>(name);
+    if (!widget)
+        qFatal("no widget %s", qPrintable(name));
+    return widget;
+}
+
+QStringList lines(QWidget *window, const QString &view)
+{
+    const auto *model =
+        qobject_cast<const ResultListModel *>(child<QListView>(window, view)->model());
+    return model->lines().toStringList();
+}
+
+void setText(QWidget *window, const QString &name, const QString &text)
+{
+    QLineEdit *edit = child<QLineEdit>(window, name);
+    edit->clear();
+    typeText(edit, text);
+}
+
+} // namespace
+
+class TestAdvancedSearchWindow final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void queryWithSets();
+    void malformedQueryRunsNothing();
+    void rangeFollowsTheQuery();
+    void commonWordsByCommonness();
+    void constrainedAnagrams();
+    void personalVocabulary();
+    void missingRanksGiveANote();
+
+private:
+    std::unique_ptr<Lexicon> m_lexicon;
+    std::unique_ptr<RecordingDialogs> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<AdvancedSearchWindow> m_window;
+
+    void open(const QString &frequencyFile);
+};
+
+void TestAdvancedSearchWindow::open(const QString &frequencyFile)
+{
+    m_window = std::make_unique<AdvancedSearchWindow>(*m_lexicon, *m_dialogs, frequencyFile,
+                                                      m_home->filePath(u"parole-personali.txt"_s));
+    m_window->show();
+}
+
+void TestAdvancedSearchWindow::init()
+{
+    m_lexicon = std::make_unique<Lexicon>();
+    QVERIFY(m_lexicon->load({kData}));
+    m_dialogs = std::make_unique<RecordingDialogs>();
+    m_home = std::make_unique<QTemporaryDir>();
+    open(kData + u'/' + CommonnessRanks::kFileName);
+}
+
+void TestAdvancedSearchWindow::cleanup()
+{
+    m_window.reset();
+}
+
+void TestAdvancedSearchWindow::queryWithSets()
+{
+    QWidget *w = m_window.get();
+    setText(w, u"EditQuery"_s, u"C[AO]s[ae]"_s);
+    QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxQ"_s),
+             (QStringList{u"casa (4)"_s, u"case (4)"_s, u"cosa (4)"_s, u"cose (4)"_s}));
+    QCOMPARE(child<QLabel>(w, u"TotaleQ"_s)->text(), u"Totale: 4"_s);
+    QVERIFY(!child<QLabel>(w, u"BarTimeRA"_s)->text().isEmpty());
+
+    // Solo lettere with ripetibili, Esclude: still on the same page.
+    setText(w, u"EditQuery"_s, u"*"_s);
+    setText(w, u"EditSoloLettere"_s, u"sacr"_s);
+    child<QCheckBox>(w, u"Ripetibili"_s)->setChecked(true);
+    setText(w, u"EditEsclude"_s, u"r"_s);
+    QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxQ"_s), (QStringList{u"a (1)"_s, u"casa (4)"_s, u"cassa (5)"_s}));
+    QTest::mouseClick(child<QPushButton>(w, u"CopiaQ"_s), Qt::LeftButton);
+    QVERIFY2(m_dialogs->clipboard.contains(u"cassa (5)"_s), qPrintable(m_dialogs->clipboard));
+}
+
+void TestAdvancedSearchWindow::malformedQueryRunsNothing()
+{
+    QWidget *w = m_window.get();
+    setText(w, u"EditQuery"_s, u"casa"_s);
+    QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxQ"_s), QStringList{u"casa (4)"_s});
+    setText(w, u"EditQuery"_s, u"c[a+"_s);
+    QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    QVERIFY2(m_dialogs->messages[0].contains(u"posizione 4"_s), qPrintable(m_dialogs->messages[0]));
+    QCOMPARE(lines(w, u"ListBoxQ"_s), QStringList{u"casa (4)"_s}); // the last run's lines stay
+}
+
+void TestAdvancedSearchWindow::rangeFollowsTheQuery()
+{
+    QWidget *w = m_window.get();
+    QSpinBox *min = child<QSpinBox>(w, u"EditMinQ"_s);
+    QVERIFY(!min->isEnabled());
+    setText(w, u"EditQuery"_s, u"c[aeiou]*"_s);
+    QVERIFY(min->isEnabled());
+    QCOMPARE(min->value(), 2);
+    QCOMPARE(child<QSpinBox>(w, u"EditMaxQ"_s)->value(), 26);
+}
+
+void TestAdvancedSearchWindow::commonWordsByCommonness()
+{
+    QWidget *w = m_window.get();
+    setText(w, u"EditQuery"_s, u"*"_s);
+    child<QComboBox>(w, u"OrdineQ"_s)->setCurrentIndex(1);
+    child<QCheckBox>(w, u"SoloComuniQ"_s)->setChecked(true);
+    child<QSpinBox>(w, u"SogliaComuniQ"_s)->setValue(3);
+    QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxQ"_s), (QStringList{u"se (2)"_s, u"casa (4)"_s, u"rosa (4)"_s}));
+    QVERIFY(m_dialogs->messages.isEmpty());
+}
+
+void TestAdvancedSearchWindow::constrainedAnagrams()
+{
+    QWidget *w = m_window.get();
+    child<QTabWidget>(w, u"TabsRA"_s)->setCurrentIndex(1);
+    setText(w, u"EditAnagrammaRA"_s, u"rosacasa"_s);
+    child<QComboBox>(w, u"TipoVocRA"_s)->setCurrentIndex(1);
+    QPushButton *search = child<QPushButton>(w, u"RicercaRA"_s);
+    QTest::mouseClick(search, Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxRA"_s),
+             (QStringList{u"--- 1 parola:"_s, QString(), QString(), u"--- 2 parole:"_s, QString(),
+                          u"casa rosa"_s, u"osa sacra"_s}));
+    setText(w, u"EditIncluse"_s, u"Rosa"_s);
+    QTest::mouseClick(search, Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxRA"_s),
+             (QStringList{u"--- 1 parola:"_s, QString(), QString(), u"--- 2 parole:"_s, QString(),
+                          u"casa rosa"_s}));
+    QCOMPARE(child<QLabel>(w, u"TotaleRA"_s)->text(), u"Totale: 1"_s);
+    setText(w, u"EditIncluse"_s, QString());
+    setText(w, u"EditEscluse"_s, u"casa"_s);
+    child<QCheckBox>(w, u"np1RA"_s)->setChecked(false);
+    QTest::mouseClick(search, Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxRA"_s),
+             (QStringList{u"--- 2 parole:"_s, QString(), u"osa sacra"_s}));
+    setText(w, u"EditIncluse"_s, u"zeta"_s);
+    QTest::mouseClick(search, Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxRA"_s), (QStringList{QString(), u" Nessun anagramma trovato."_s}));
+    QVERIFY(!child<QLabel>(w, u"NotaRA"_s)->text().isEmpty());
+}
+
+void TestAdvancedSearchWindow::personalVocabulary()
+{
+    QWidget *w = m_window.get();
+    child<QTabWidget>(w, u"TabsRA"_s)->setCurrentIndex(2);
+    setText(w, u"EditParola"_s, u"Totò"_s);
+    QTest::mouseClick(child<QPushButton>(w, u"AggiungiParola"_s), Qt::LeftButton);
+    QListWidget *list = child<QListWidget>(w, u"ListaPersonale"_s);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), u"tot\u00F2"_s);
+    QFile stored(m_home->filePath(u"parole-personali.txt"_s));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), QByteArray("tot\xC3\xB2\n"));
+    stored.close();
+
+    QFile import(m_home->filePath(u"nomi.txt"_s));
+    QVERIFY(import.open(QIODevice::WriteOnly));
+    import.write("Aosta\r\nsan marino\r\nTOT\xD2\r\n"); // Windows-1252
+    import.close();
+    m_dialogs->openName = import.fileName();
+    QTest::mouseClick(child<QPushButton>(w, u"ImportaParole"_s), Qt::LeftButton);
+    QCOMPARE(list->count(), 2);
+    const QString note = child<QLabel>(w, u"NotePersonale"_s)->text();
+    QVERIFY2(note.contains(u"Riga 2"_s) && note.contains(u"Parole aggiunte: 1"_s),
+             qPrintable(note));
+
+    // The user's words alone, and merged into the complete list.
+    child<QTabWidget>(w, u"TabsRA"_s)->setCurrentIndex(0);
+    setText(w, u"EditQuery"_s, u"*"_s);
+    child<QComboBox>(w, u"TipoVocQ"_s)->setCurrentIndex(2);
+    QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxQ"_s), (QStringList{u"aosta (5)"_s, u"tot\u00F2 (4)"_s}));
+    setText(w, u"EditQuery"_s, u"a*"_s);
+    child<QComboBox>(w, u"TipoVocQ"_s)->setCurrentIndex(3);
+    QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxQ"_s), (QStringList{u"a (1)"_s, u"aosta (5)"_s, u"ara (3)"_s}));
+
+    // Removing a word writes the file again.
+    child<QTabWidget>(w, u"TabsRA"_s)->setCurrentIndex(2);
+    list->item(0)->setSelected(true);
+    QTest::mouseClick(child<QPushButton>(w, u"RimuoviParola"_s), Qt::LeftButton);
+    QCOMPARE(list->count(), 1);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), QByteArray("tot\xC3\xB2\n"));
+}
+
+void TestAdvancedSearchWindow::missingRanksGiveANote()
+{
+    open(m_home->filePath(u"assente.frq"_s));
+    QWidget *w = m_window.get();
+    setText(w, u"EditQuery"_s, u"*sa"_s);
+    child<QComboBox>(w, u"OrdineQ"_s)->setCurrentIndex(1);
+    QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+    QCOMPARE(m_dialogs->messages, QStringList{CommonnessRanks::missingNote()});
+    // The search still runs, in alphabetical order.
+    QCOMPARE(lines(w, u"ListBoxQ"_s).first(), u"casa (4)"_s);
+}
+
+QTEST_MAIN(TestAdvancedSearchWindow)
+#include "tst_advancedsearchwindow.moc"

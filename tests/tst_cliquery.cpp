@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+// verbix-cli's query command and the anagram options of the "Ricerca avanzata" window, run as
+// a script would run them, on a small fixture folder with commonness ranks.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+const QString kData = QStringLiteral(VERBIX_TEST_DATA "/query");
+
+Outcome runCli(const QStringList &arguments, const QString &data = kData,
+               const QString &dataHome = QString())
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!dataHome.isEmpty())
+        environment.insert(u"XDG_DATA_HOME"_s, dataHome);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VERBIX_CLI_PATH), QStringList{u"--data"_s, data} + arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class TestCliQuery final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void results_data();
+    void results();
+    void refused_data();
+    void refused();
+    void withoutNewOptionsAnagramIsThePage_data();
+    void withoutNewOptionsAnagramIsThePage();
+    void missingRanksGiveANote();
+    void personalVocabulary();
+    void userWordsFile();
+};
+
+void TestCliQuery::results_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("out");
+
+    QTest::newRow("set") << QStringList{u"query"_s, u"c[ao]s[ae]"_s}
+                         << QByteArray("casa (4)\ncase (4)\ncosa (4)\ncose (4)\n");
+    QTest::newRow("excluded set") << QStringList{u"query"_s, u"C[^O]*"_s}
+                                  << QByteArray(
+                                         "casa (4)\ncase (4)\ncassa (5)\ncitt\xC3\xA0 (5)\n");
+    QTest::newRow("contains") << QStringList{u"query"_s, u"*"_s, u"--contains=SS"_s}
+                              << QByteArray("cassa (5)\n");
+    QTest::newRow("excludes") << QStringList{u"query"_s, u"*"_s, u"--excludes"_s, u"a e"_s}
+                              << QByteArray("citt\xC3\xA0 (5)\n");
+    QTest::newRow("letter bank") << QStringList{u"query"_s, u"*"_s, u"--only"_s, u"sacr"_s}
+                                 << QByteArray("a (1)\n");
+    QTest::newRow("letter bank, reuse")
+        << QStringList{u"query"_s, u"*"_s, u"--only"_s, u"sacr"_s, u"--reuse"_s}
+        << QByteArray("a (1)\nara (3)\ncasa (4)\ncassa (5)\nsacra (5)\n");
+    QTest::newRow("range") << QStringList{u"query"_s, u"*a"_s, u"--min=4"_s, u"--max=4"_s}
+                           << QByteArray("casa (4)\ncosa (4)\nrosa (4)\nsera (4)\n");
+    QTest::newRow("by commonness")
+        << QStringList{u"query"_s, u"*"_s, u"--sort=freq"_s, u"--limit=3"_s}
+        << QByteArray("se (2)\ncasa (4)\nrosa (4)\n");
+    QTest::newRow("common words") << QStringList{u"query"_s, u"?+s+"_s, u"--common"_s, u"3"_s}
+                                  << QByteArray("casa (4)\nrosa (4)\n");
+    QTest::newRow("by length") << QStringList{u"query"_s, u"*"_s, u"--sort=length"_s,
+                                              u"--limit=4"_s}
+                               << QByteArray("a (1)\nre (2)\nse (2)\nara (3)\n");
+    QTest::newRow("no result") << QStringList{u"query"_s, u"zz[ab]"_s}
+                               << QByteArray("\n Nessuna parola trovata.\n");
+
+    QTest::newRow("anagram") << QStringList{u"anagram"_s, u"rosacasa"_s, u"--vocab=completo"_s,
+                                            u"--words=2"_s, u"--limit=100"_s}
+                             << QByteArray("--- 2 parole:\n\ncasa rosa\nosa sacra\n");
+    QTest::newRow("anagram, required word")
+        << QStringList{u"anagram"_s, u"rosacasa"_s, u"--vocab=completo"_s, u"--words=2"_s,
+                       u"--include=ROSA"_s}
+        << QByteArray("--- 2 parole:\n\ncasa rosa\n");
+    QTest::newRow("anagram, required words counted")
+        << QStringList{u"anagram"_s, u"rosacasa"_s, u"--vocab=completo"_s, u"--include=rosa,casa"_s}
+        << QByteArray("--- 1 parola:\n\n\n--- 2 parole:\n\ncasa rosa\n");
+    QTest::newRow("anagram, excluded word")
+        << QStringList{u"anagram"_s, u"rosacasa"_s, u"--vocab=completo"_s, u"--words=2"_s,
+                       u"--exclude=casa"_s}
+        << QByteArray("--- 2 parole:\n\nosa sacra\n");
+    QTest::newRow("anagram, shortest word")
+        << QStringList{u"anagram"_s, u"rosacasa"_s, u"--vocab=completo"_s, u"--words=2"_s,
+                       u"--min-len=4"_s}
+        << QByteArray("--- 2 parole:\n\ncasa rosa\n");
+    QTest::newRow("anagram, limit")
+        << QStringList{u"anagram"_s, u"rosacasa"_s, u"--vocab=completo"_s, u"--words=2"_s,
+                       u"--limit=1"_s}
+        << QByteArray("--- 2 parole:\n\ncasa rosa\n");
+    QTest::newRow("anagram, required word that does not fit")
+        << QStringList{u"anagram"_s, u"rosacasa"_s, u"--include=zeta"_s}
+        << QByteArray("\n Nessun anagramma trovato.\n");
+}
+
+void TestCliQuery::results()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, out);
+    const Outcome outcome = runCli(arguments);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.status, 0);
+}
+
+void TestCliQuery::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("symbol in a set")
+        << QStringList{u"query"_s, u"c[a+]"_s} << QByteArray("posizione 4");
+    QTest::newRow("unclosed set") << QStringList{u"query"_s, u"--"_s, u"-[ab"_s}
+                                  << QByteArray("non chiuso");
+    QTest::newRow("empty set") << QStringList{u"query"_s, u"[]"_s} << QByteArray("vuoto");
+    QTest::newRow("empty query") << QStringList{u"query"_s, QString()}
+                                 << QByteArray("Niente da cercare!");
+    QTest::newRow("too long") << QStringList{u"query"_s, QString(101, u'a')}
+                              << QByteArray("at most 100");
+    QTest::newRow("reuse alone") << QStringList{u"query"_s, u"*"_s, u"--reuse"_s}
+                                 << QByteArray("--only");
+    QTest::newRow("bad order") << QStringList{u"query"_s, u"*"_s, u"--sort=zeta"_s}
+                               << QByteArray("--sort");
+    QTest::newRow("personal list for pattern")
+        << QStringList{u"pattern"_s, u"*"_s, u"--vocab=personale"_s} << QByteArray("--vocab");
+    QTest::newRow("anagram by length")
+        << QStringList{u"anagram"_s, u"casa"_s, u"--sort=length"_s} << QByteArray("--sort");
+    QTest::newRow("limit not a number")
+        << QStringList{u"query"_s, u"*"_s, u"--limit=tre"_s} << QByteArray("whole number");
+}
+
+void TestCliQuery::refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    const Outcome outcome = runCli(arguments);
+    QCOMPARE(outcome.status, 2);
+    QVERIFY(outcome.out.isEmpty());
+    QVERIFY2(outcome.err.contains(message), outcome.err.constData());
+}
+
+void TestCliQuery::withoutNewOptionsAnagramIsThePage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("reduced") << QStringList{u"anagram"_s, u"casa rosa"_s};
+    QTest::newRow("complete") << QStringList{u"anagram"_s, u"Rosa Casa"_s, u"--vocab=completo"_s,
+                                             u"--words=1,2,3"_s};
+    QTest::newRow("included") << QStringList{u"anagram"_s, u"rosacasa"_s, u"--included"_s};
+}
+
+void TestCliQuery::withoutNewOptionsAnagramIsThePage()
+{
+    // A constraint that keeps every line runs the constrained search: the same bytes.
+    QFETCH(QStringList, arguments);
+    const Outcome page = runCli(arguments);
+    QCOMPARE(page.status, 0);
+    QVERIFY(!page.out.isEmpty());
+    for (const QString &option : {u"--limit=0"_s, u"--limit=100000"_s, u"--max-len=26"_s}) {
+        const Outcome constrained = runCli(arguments + QStringList{option});
+        QCOMPARE(constrained.status, 0);
+        QCOMPARE(constrained.out, page.out);
+    }
+}
+
+void TestCliQuery::missingRanksGiveANote()
+{
+    const QString data = QStringLiteral(VERBIX_TEST_DATA "/query-nofrq");
+    const Outcome outcome = runCli({u"query"_s, u"*sa"_s, u"--sort=freq"_s}, data);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, QByteArray("casa (4)\ncassa (5)\ncosa (4)\nosa (3)\nrosa (4)\n"));
+    QVERIFY2(outcome.err.contains("verbix2.frq"), outcome.err.constData());
+}
+
+void TestCliQuery::personalVocabulary()
+{
+    QTemporaryDir home;
+    QVERIFY(QDir().mkpath(home.filePath(u"VerBix/verbix"_s)));
+    QFile file(home.filePath(u"VerBix/verbix/parole-personali.txt"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("roma\ntot\xC3\xB2\n");
+    file.close();
+    const Outcome outcome =
+        runCli({u"query"_s, u"*"_s, u"--vocab=personale"_s}, kData, home.path());
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, QByteArray("roma (4)\ntot\xC3\xB2 (4)\n"));
+    const Outcome anagram =
+        runCli({u"anagram"_s, u"amor"_s, u"--vocab=personale"_s}, kData, home.path());
+    QCOMPARE(anagram.out, QByteArray("--- 1 parola:\n\nroma\n\n--- 2 parole:\n\n"));
+}
+
+void TestCliQuery::userWordsFile()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"mie.txt"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Aosta\r\nsan marino\r\ncasa\r\n");
+    file.close();
+    const Outcome outcome = runCli({u"query"_s, u"a*"_s, u"--user-words"_s, file.fileName()});
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, QByteArray("a (1)\naosta (5)\nara (3)\n"));
+    QVERIFY2(outcome.err.contains("Riga 2"), outcome.err.constData());
+    const Outcome missing =
+        runCli({u"query"_s, u"a*"_s, u"--user-words"_s, dir.filePath(u"assente.txt"_s)});
+    QCOMPARE(missing.status, 1);
+    QVERIFY(missing.out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCliQuery)
+#include "tst_cliquery.moc"

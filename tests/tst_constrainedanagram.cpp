@@ -1,0 +1,415 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "QueryReference.h"
+#include "lexicon/CodePage.h"
+#include "lexicon/CommonnessRanks.h"
+#include "lexicon/StringUtils.h"
+#include "lexicon/WordList.h"
+#include "search/AnagramLists.h"
+#include "search/AnagramSearch.h"
+#include "search/LineListSink.h"
+
+#include <QHash>
+#include <QTest>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+using WordCounts = AnagramSearch::WordCounts;
+
+namespace {
+
+struct Case
+{
+    QStringList vocabulary;
+    QString typed;
+    WordCounts ticked{};
+    QStringList required;
+    QStringList excluded;
+    int minLength = 0;
+    int maxLength = 0;
+    std::uint32_t threshold = 0;
+    QStringList frequency; // empty: no ranks
+    bool byCommonness = false;
+    qint64 limit = 0;
+};
+
+QString lowered(const QString &word)
+{
+    return StringUtils::toLowerAscii(word.trimmed());
+}
+
+/*
+    The constrained search written out: the included words of the page, the required words
+    that the list lacks placed where the collation puts them, every k-tuple of that list in
+    lexicographic order, kept when it holds the required words and its other words pass the
+    filters and all letters are used exactly; ranked per section when asked; cut after the
+    limit; closed as the page closes a run.
+*/
+QStringList reference(const Case &c)
+{
+    QString letters;
+    for (const QChar ch : c.typed) {
+        if (ch != u' ')
+            letters += ch;
+    }
+    letters = StringUtils::toLowerAscii(letters);
+    const qsizetype n = letters.size();
+    const QStringList shortWords{u"a"_s, u"e"_s, u"i"_s, u"o"_s, u"l"_s, u"d"_s};
+    QStringList included;
+    for (const QString &w : c.vocabulary) {
+        if (w.size() > n || (w.size() <= 1 && !shortWords.contains(w)))
+            continue;
+        if (StringUtils::FitsInLetters(letters, w))
+            included << w;
+    }
+    QHash<QString, std::uint32_t> rank;
+    for (qsizetype i = 0; i < c.frequency.size(); ++i) {
+        if (!c.frequency[i].isEmpty() && !rank.contains(c.frequency[i]))
+            rank.insert(c.frequency[i], std::uint32_t(i + 1));
+    }
+    const bool ranked = !c.frequency.isEmpty();
+    const auto rankOf = [&](const QString &w) {
+        return ranked ? rank.value(w, CommonnessRanks::kRare) : 0u;
+    };
+
+    struct Entry
+    {
+        QString word;
+        bool virtualWord;
+        qint64 key;
+    };
+    QList<Entry> list;
+    for (qsizetype i = 0; i < included.size(); ++i)
+        list.append({included[i], false, 2 * i + 1});
+    QStringList required;
+    for (const QString &r : c.required) {
+        const QString w = lowered(r);
+        required << w;
+        if (included.contains(w) || std::any_of(list.begin(), list.end(), [&](const Entry &e) {
+                return e.virtualWord && e.word == w;
+            }))
+            continue;
+        qint64 place = 0;
+        for (const QString &v : included)
+            place += Collation::compare(v, w) <= 0;
+        list.append({w, true, 2 * place});
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Entry &a, const Entry &b) { return a.key < b.key; });
+    QList<int> requiredIndices;
+    for (const QString &w : required) {
+        for (int i = 0; i < list.size(); ++i) {
+            if (list[i].word == w) {
+                requiredIndices << i;
+                break;
+            }
+        }
+    }
+    QStringList excluded;
+    for (const QString &e : c.excluded)
+        excluded << lowered(e);
+
+    QStringList out;
+    qint64 listed = 0;
+    bool cut = false;
+    const int m = int(list.size());
+    for (int k = 1; k <= 5 && !cut; ++k) {
+        if (!c.ticked[std::size_t(k - 1)])
+            continue;
+        out << (k == 1 ? u"--- 1 parola:"_s : u"--- %1 parole:"_s.arg(k)) << QString();
+        QList<std::pair<std::uint32_t, QString>> section;
+        std::vector<int> t(std::size_t(k), 0);
+        while (m > 0) {
+            QList<int> rest(t.begin(), t.end());
+            bool holds = true;
+            for (const int r : requiredIndices)
+                holds = holds && rest.removeOne(r);
+            bool passes = holds;
+            for (const int i : rest) {
+                const Entry &e = list[i];
+                passes = passes && !e.virtualWord && !excluded.contains(e.word) &&
+                         (c.minLength == 0 || e.word.size() >= c.minLength) &&
+                         (c.maxLength == 0 || e.word.size() <= c.maxLength) &&
+                         (c.threshold == 0 || !ranked || rankOf(e.word) <= c.threshold);
+            }
+            if (passes) {
+                QStringList words;
+                QString joined;
+                std::uint32_t lineRank = 0;
+                for (const int i : t) {
+                    words << list[i].word;
+                    joined += list[i].word;
+                    lineRank =
+                        std::max(lineRank, list[i].virtualWord && ranked ? CommonnessRanks::kRare
+                                                                         : rankOf(list[i].word));
+                }
+                const QString line = words.join(u' ');
+                if (joined.size() == n && StringUtils::CoversLetters(letters, joined, n) &&
+                    !(k <= 2 && line == c.typed))
+                    section.append({lineRank, line});
+            }
+            int pos = k - 1;
+            while (pos >= 0 && t[std::size_t(pos)] == m - 1)
+                --pos;
+            if (pos < 0)
+                break;
+            ++t[std::size_t(pos)];
+            for (int j = pos + 1; j < k; ++j)
+                t[std::size_t(j)] = t[std::size_t(pos)];
+        }
+        if (c.byCommonness) {
+            std::stable_sort(section.begin(), section.end(), [](const auto &a, const auto &b) {
+                if (a.first != b.first)
+                    return a.first < b.first;
+                return Collation::compare(a.second, b.second) < 0;
+            });
+        }
+        for (const auto &line : section) {
+            out << line.second;
+            if (++listed == c.limit) {
+                cut = true;
+                break;
+            }
+        }
+        out << QString();
+    }
+    LineList anagrams;
+    anagrams.append(out);
+    LineList includedLines;
+    includedLines.append(included);
+    AnagramLists::completeRun(int(listed), included.size(), AnagramLists::Shown::Anagrams, anagrams,
+                              includedLines);
+    return anagrams.toStringList();
+}
+
+QStringList engine(const Case &c, QStringList *includedOut = nullptr)
+{
+    const WordList vocabulary = WordList::fromStrings(c.vocabulary);
+    CommonnessRanks ranks;
+    std::vector<std::uint32_t> vocabularyRanks;
+    if (!c.frequency.isEmpty()) {
+        ranks.setData(CodePage::encode(c.frequency.join(u"\n"_s)));
+        vocabularyRanks = ranks.ranksOf(vocabulary);
+    }
+    AnagramSearch search(vocabulary, c.typed, c.ticked);
+    AnagramSearch::Constraints constraints;
+    constraints.required = c.required;
+    constraints.excluded = c.excluded;
+    constraints.minLength = c.minLength;
+    constraints.maxLength = c.maxLength;
+    constraints.commonThreshold = c.threshold;
+    constraints.ranks = vocabularyRanks;
+    constraints.byCommonness = c.byCommonness;
+    constraints.limit = c.limit;
+    search.setConstraints(constraints);
+    WordList included;
+    LineList anagramLines;
+    LineList includedLines;
+    LineListSink anagramSink(anagramLines);
+    LineListSink includedSink(includedLines);
+    const RunResult result = search.run(included, includedSink, anagramSink);
+    Q_ASSERT(result.end == RunEnd::Completed);
+    AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
+                              anagramLines, includedLines);
+    if (includedOut)
+        *includedOut = includedLines.toStringList();
+    return anagramLines.toStringList();
+}
+
+QStringList plainRun(const Case &c)
+{
+    const WordList vocabulary = WordList::fromStrings(c.vocabulary);
+    AnagramSearch search(vocabulary, c.typed, c.ticked);
+    WordList included;
+    LineList anagramLines;
+    LineList includedLines;
+    LineListSink anagramSink(anagramLines);
+    LineListSink includedSink(includedLines);
+    const RunResult result = search.run(included, includedSink, anagramSink);
+    AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
+                              anagramLines, includedLines);
+    return anagramLines.toStringList();
+}
+
+} // namespace
+
+class TestConstrainedAnagram final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void examples_data();
+    void examples();
+    void randomConstraintsMatchTheReference_data();
+    void randomConstraintsMatchTheReference();
+    void noEffectConstraintGivesThePageOutput();
+    void stopInRankedOrderKeepsRankedLines();
+};
+
+void TestConstrainedAnagram::examples_data()
+{
+    QTest::addColumn<QStringList>("required");
+    QTest::addColumn<QStringList>("excluded");
+    QTest::addColumn<bool>("byCommonness");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QStringList>("expected");
+
+    // Vocabulary: ara, casa, osa, re, rosa, sacra, se, sera; ranks: re 1, casa 2, rosa 3, se 4.
+    QTest::newRow("plain") << QStringList() << QStringList{u"zzz"_s} << false << qint64(0)
+                           << QStringList{u"--- 2 parole:"_s, QString(), u"casa rosa"_s,
+                                          u"osa sacra"_s};
+    QTest::newRow("required") << QStringList{u"ROSA"_s} << QStringList() << false << qint64(0)
+                              << QStringList{u"--- 2 parole:"_s, QString(), u"casa rosa"_s};
+    QTest::newRow("required outside the list")
+        << QStringList{u"cs"_s} << QStringList() << false << qint64(0)
+        << QStringList{QString(), u" Nessun anagramma trovato."_s};
+    QTest::newRow("excluded") << QStringList() << QStringList{u"casa"_s} << false << qint64(0)
+                              << QStringList{u"--- 2 parole:"_s, QString(), u"osa sacra"_s};
+    QTest::newRow("by commonness, rarest word decides")
+        << QStringList() << QStringList() << true << qint64(0)
+        << QStringList{u"--- 2 parole:"_s, QString(), u"casa rosa"_s, u"osa sacra"_s};
+    QTest::newRow("limit") << QStringList() << QStringList() << false << qint64(1)
+                           << QStringList{u"--- 2 parole:"_s, QString(), u"casa rosa"_s};
+}
+
+void TestConstrainedAnagram::examples()
+{
+    QFETCH(QStringList, required);
+    QFETCH(QStringList, excluded);
+    QFETCH(bool, byCommonness);
+    QFETCH(qint64, limit);
+    QFETCH(QStringList, expected);
+    Case c;
+    c.vocabulary = {u"ara"_s,  u"casa"_s,  u"osa"_s, u"re"_s,
+                    u"rosa"_s, u"sacra"_s, u"se"_s,  u"sera"_s};
+    c.typed = u"Casa Rosa"_s;
+    c.ticked = {false, true, false, false, false};
+    c.required = required;
+    c.excluded = excluded;
+    c.byCommonness = byCommonness;
+    c.limit = limit;
+    c.frequency = {u"re"_s, u"casa"_s, u"rosa"_s, u"se"_s};
+    QCOMPARE(engine(c), expected);
+    QCOMPARE(reference(c), expected);
+}
+
+void TestConstrainedAnagram::randomConstraintsMatchTheReference_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 6; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestConstrainedAnagram::randomConstraintsMatchTheReference()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const QString alphabet = u"aaeiolrst\u00E0"_s;
+    int withLines = 0;
+    for (int round = 0; round < 500; ++round) {
+        Case c;
+        QStringList vocabulary;
+        for (int i = 0; i < int(random.bounded(8, 26)); ++i) {
+            QString w = QueryReference::randomWord(random, alphabet, 4);
+            if (w.isEmpty())
+                w = u"a"_s;
+            vocabulary << w;
+            if (random.bounded(12) == 0)
+                vocabulary << w; // twice
+        }
+        c.vocabulary = QueryReference::collated(vocabulary);
+        // A phrase made of some vocabulary words, so that anagrams exist.
+        QStringList parts;
+        for (int i = 0; i < int(random.bounded(1, 4)); ++i)
+            parts << c.vocabulary[random.bounded(int(c.vocabulary.size()))];
+        c.typed = parts.join(u' ');
+        if (random.bounded(4) == 0)
+            c.typed = c.typed.toUpper();
+        for (auto &t : c.ticked)
+            t = random.bounded(3) != 0;
+        if (random.bounded(2)) {
+            c.required << (random.bounded(3) ? parts[0]
+                                             : QueryReference::randomWord(random, alphabet, 3));
+            if (random.bounded(4) == 0)
+                c.required << c.vocabulary[random.bounded(int(c.vocabulary.size()))];
+        }
+        if (random.bounded(3) == 0)
+            c.excluded << c.vocabulary[random.bounded(int(c.vocabulary.size()))];
+        if (random.bounded(3) == 0)
+            c.minLength = int(random.bounded(1, 4));
+        if (random.bounded(3) == 0)
+            c.maxLength = int(random.bounded(1, 5));
+        if (random.bounded(2)) {
+            QStringList pool = c.vocabulary;
+            std::shuffle(pool.begin(), pool.end(), std::mt19937(random.generate()));
+            c.frequency = pool.mid(0, pool.size() * 2 / 3);
+            if (random.bounded(2))
+                c.threshold = random.bounded(1u, 10u);
+            c.byCommonness = random.bounded(2);
+        }
+        if (random.bounded(4) == 0)
+            c.limit = random.bounded(1, 5);
+        const QStringList expected = reference(c);
+        const QStringList actual = engine(c);
+        if (actual != expected) {
+            qWarning() << "vocabulary" << c.vocabulary << "typed" << c.typed << "required"
+                       << c.required << "excluded" << c.excluded << "length" << c.minLength
+                       << c.maxLength << "frequency" << c.frequency << "threshold" << c.threshold
+                       << "byCommonness" << c.byCommonness << "limit" << c.limit;
+            qWarning() << "expected" << expected;
+            qWarning() << "actual  " << actual;
+            QFAIL("the engine differs from the reference");
+        }
+        withLines += !expected.contains(u" Nessun anagramma trovato."_s);
+    }
+    QVERIFY2(withLines > 60, qPrintable(QString::number(withLines)));
+}
+
+void TestConstrainedAnagram::noEffectConstraintGivesThePageOutput()
+{
+    // A constraint that keeps everything runs the constrained walk and must list what the page
+    // lists, byte for byte.
+    QRandomGenerator random(77);
+    for (int round = 0; round < 200; ++round) {
+        Case c;
+        c.vocabulary = QueryReference::collated(
+            QueryReference::randomVocabulary(random, u"aeilorst"_s, 25, 4));
+        c.vocabulary.removeAll(QString());
+        if (c.vocabulary.isEmpty())
+            continue;
+        c.typed = c.vocabulary[random.bounded(int(c.vocabulary.size()))] + u" "_s +
+                  c.vocabulary[random.bounded(int(c.vocabulary.size()))];
+        c.ticked = {true, true, true, random.bounded(2) == 1, false};
+        c.limit = 1'000'000'000;
+        QCOMPARE(engine(c), plainRun(c));
+    }
+}
+
+void TestConstrainedAnagram::stopInRankedOrderKeepsRankedLines()
+{
+    QStringList words;
+    for (int i = 0; i < 300; ++i)
+        words << u"ab"_s << u"ba"_s;
+    const WordList vocabulary = WordList::fromStrings(words);
+    AnagramSearch search(vocabulary, u"abab"_s, {false, true, false, false, false});
+    AnagramSearch::Constraints constraints;
+    constraints.byCommonness = true;
+    search.setConstraints(constraints);
+    WordList included;
+    LineList anagramLines;
+    LineList includedLines;
+    LineListSink anagramSink(anagramLines);
+    LineListSink includedSink(includedLines);
+    anagramSink.setPump([] { return true; }); // Stop at the first pumping point
+    const RunResult result = search.run(included, includedSink, anagramSink);
+    QCOMPARE(result.end, RunEnd::Stopped);
+    QVERIFY(result.count > 0);
+    QCOMPARE(anagramLines.count(), 2 + result.count); // heading, empty line, the lines so far
+    const QStringList lines = anagramLines.toStringList().mid(2);
+    // Ranked lines: collation order without ranks.
+    QCOMPARE(lines, QueryReference::collated(lines));
+}
+
+QTEST_APPLESS_MAIN(TestConstrainedAnagram)
+#include "tst_constrainedanagram.moc"

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "lexicon/UserWords.h"
+#include "lexicon/WordList.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestUserWords final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void normalize_data();
+    void normalize();
+    void importReportsBadLines();
+    void importWindows1252();
+    void importUtf8WithMark();
+    void addRemoveKeepOrder();
+    void saveAndLoad();
+    void saveFailsOnAFolder();
+};
+
+void TestUserWords::normalize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored"); // null: refused
+
+    QTest::newRow("name") << u"Roma"_s << u"roma"_s;
+    QTest::newRow("trimmed") << u"  Totò \t"_s << u"tot\u00F2"_s;
+    QTest::newRow("accented capital") << u"\u00C8TNA"_s << u"\u00E8tna"_s;
+    QTest::newRow("two words") << u"san marino"_s << QString();
+    QTest::newRow("apostrophe") << u"l'acqua"_s << QString();
+    QTest::newRow("digit") << u"b2b"_s << QString();
+    QTest::newRow("blank") << u"   "_s << QString();
+    QTest::newRow("outside the code page") << u"\u0141\u00F3d\u017A"_s << QString();
+    QTest::newRow("too long") << QString(27, u'a') << QString();
+    QTest::newRow("longest") << QString(26, u'a') << QString(26, u'a');
+}
+
+void TestUserWords::normalize()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QString reason;
+    const QString word = UserWords::normalize(text, &reason);
+    QCOMPARE(word, stored);
+    QCOMPARE(word.isNull(), stored.isNull());
+    QCOMPARE(reason.isEmpty(), !stored.isNull());
+}
+
+void TestUserWords::importReportsBadLines()
+{
+    UserWords words;
+    QVERIFY(words.add(u"Zara"_s));
+    const QByteArray text = "Roma\r\n\r\nsan marino\nzara\n  Aosta  \nl'acqua\nroma\nB2B\n";
+    const UserWords::ImportReport report = words.importText(text);
+    QCOMPARE(report.added, 2);      // roma, aosta
+    QCOMPARE(report.duplicates, 2); // zara (already there), roma (twice in the file)
+    QCOMPARE(report.blank, 1);
+    QCOMPARE(report.problems.size(), 3);
+    QCOMPARE(report.problems[0].line, 3);
+    QCOMPARE(report.problems[0].text, u"san marino"_s);
+    QCOMPARE(report.problems[1].line, 6);
+    QCOMPARE(report.problems[2].line, 8);
+    QCOMPARE(words.words(), (QStringList{u"aosta"_s, u"roma"_s, u"zara"_s}));
+    const QStringList lines = report.problemLines();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[0].startsWith(u"Riga 3: \u00ABsan marino\u00BB"_s), qPrintable(lines[0]));
+}
+
+void TestUserWords::importWindows1252()
+{
+    UserWords words;
+    // "Città" and "perché" in Windows-1252: not UTF-8, read as the word files are.
+    const UserWords::ImportReport report = words.importText("Citt\xE0\r\nperch\xE9\r\n");
+    QCOMPARE(report.added, 2);
+    QVERIFY(report.problems.isEmpty());
+    QCOMPARE(words.words(), (QStringList{u"citt\u00E0"_s, u"perch\u00E9"_s}));
+}
+
+void TestUserWords::importUtf8WithMark()
+{
+    UserWords words;
+    const UserWords::ImportReport report = words.importText("\xEF\xBB\xBFTot\xC3\xB2\nBar\n");
+    QCOMPARE(report.added, 2);
+    QVERIFY(report.problems.isEmpty());
+    QCOMPARE(words.words(), (QStringList{u"bar"_s, u"tot\u00F2"_s}));
+}
+
+void TestUserWords::addRemoveKeepOrder()
+{
+    UserWords words;
+    QVERIFY(words.add(u"siena"_s));
+    QVERIFY(words.add(u"\u00C8tna"_s));
+    QVERIFY(words.add(u"etna"_s));
+    QVERIFY(words.add(u"Aosta"_s));
+    QString reason;
+    QVERIFY(!words.add(u"AOSTA"_s, &reason));
+    QVERIFY(!reason.isEmpty());
+    // Collation order: accents second to the letters.
+    QCOMPARE(words.words(), (QStringList{u"aosta"_s, u"etna"_s, u"\u00E8tna"_s, u"siena"_s}));
+    QVERIFY(words.remove(u"ETNA"_s));
+    QVERIFY(!words.remove(u"etna"_s));
+    QCOMPARE(words.words(), (QStringList{u"aosta"_s, u"\u00E8tna"_s, u"siena"_s}));
+    QCOMPARE(words.toWordList().count(), 3);
+}
+
+void TestUserWords::saveAndLoad()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"sub/"_s + UserWords::kFileName);
+    UserWords words;
+    QVERIFY(words.load(path)); // no file yet: an empty list
+    QCOMPARE(words.count(), 0);
+    QVERIFY(words.add(u"Totò"_s));
+    QVERIFY(words.add(u"bar"_s));
+    QString message;
+    QVERIFY2(words.save(path, &message), qPrintable(message));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("bar\ntot\xC3\xB2\n"));
+    UserWords again;
+    QVERIFY(again.load(path));
+    QCOMPARE(again.words(), words.words());
+}
+
+void TestUserWords::saveFailsOnAFolder()
+{
+    QTemporaryDir dir;
+    UserWords words;
+    QVERIFY(words.add(u"bar"_s));
+    QString message;
+    QVERIFY(!words.save(dir.path(), &message)); // the path is a folder
+    QVERIFY(!message.isEmpty());
+    QVERIFY(!words.load(dir.path(), &message));
+}
+
+QTEST_APPLESS_MAIN(TestUserWords)
+#include "tst_userwords.moc"

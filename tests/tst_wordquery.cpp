@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "QueryReference.h"
+#include "lexicon/CodePage.h"
+#include "lexicon/CommonnessRanks.h"
+#include "lexicon/StringUtils.h"
+#include "lexicon/WordList.h"
+#include "search/LineListSink.h"
+#include "search/WordQuery.h"
+
+#include <QHash>
+#include <QTest>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+using WordQuery::Options;
+using WordQuery::Order;
+
+namespace {
+
+struct Case
+{
+    QStringList vocabulary;
+    QStringList user; // in collation order, unique, as UserWords keeps them
+    QStringList frequency;
+    QString query;
+    Options options;
+    bool useVocabulary = true;
+    bool useUser = false;
+};
+
+QString letters(const QString &box)
+{
+    QString out;
+    for (const QChar c : box) {
+        if (c != u' ')
+            out += (c >= u'A' && c <= u'Z') ? c.toLower() : c;
+    }
+    return out;
+}
+
+// The query written out: the merged list, every filter word by word, the order, the limit.
+QStringList reference(const Case &c)
+{
+    QHash<QString, std::uint32_t> rank;
+    for (qsizetype i = 0; i < c.frequency.size(); ++i) {
+        if (!c.frequency[i].isEmpty() && !rank.contains(c.frequency[i]))
+            rank.insert(c.frequency[i], std::uint32_t(i + 1));
+    }
+    struct Entry
+    {
+        qsizetype place;
+        int userFirst;
+        qsizetype order;
+        QString word;
+    };
+    QList<Entry> merged;
+    if (c.useVocabulary) {
+        for (qsizetype i = 0; i < c.vocabulary.size(); ++i)
+            merged.append({i, 1, i, c.vocabulary[i]});
+    }
+    if (c.useUser) {
+        for (qsizetype p = 0; p < c.user.size(); ++p) {
+            const QString &w = c.user[p];
+            if (c.useVocabulary && c.vocabulary.contains(w))
+                continue;
+            qsizetype place = 0;
+            if (c.useVocabulary) {
+                for (const QString &v : c.vocabulary)
+                    place += Collation::compare(v, w) <= 0;
+            }
+            merged.append({place, 0, p, w});
+        }
+    }
+    std::stable_sort(merged.begin(), merged.end(), [](const Entry &a, const Entry &b) {
+        return std::tie(a.place, a.userFirst, a.order) < std::tie(b.place, b.userFirst, b.order);
+    });
+
+    const auto elements = QueryReference::elements(StringUtils::toLowerAscii(c.query));
+    const Options &o = c.options;
+    const QString contains = letters(o.contains);
+    const QString excludes = letters(o.excludes);
+    const QString only = letters(o.only);
+    QList<Entry> kept;
+    for (const Entry &e : merged) {
+        const QString &w = e.word;
+        if (o.range.active && (w.size() < o.range.min || w.size() > o.range.max))
+            continue;
+        if (!QueryReference::matches(w, elements))
+            continue;
+        if (!QueryReference::holdsAll(w, contains))
+            continue;
+        if (std::any_of(w.begin(), w.end(), [&](QChar ch) { return excludes.contains(ch); }))
+            continue;
+        if (!o.only.isEmpty()) {
+            if (o.reuse) {
+                if (std::any_of(w.begin(), w.end(), [&](QChar ch) { return !only.contains(ch); }))
+                    continue;
+            } else if (!QueryReference::holdsAll(only, w)) {
+                continue;
+            }
+        }
+        if (o.commonThreshold != 0 && !c.frequency.isEmpty() &&
+            rank.value(w, CommonnessRanks::kRare) > o.commonThreshold)
+            continue;
+        kept.append(e);
+    }
+    if (o.order == Order::Commonness && !c.frequency.isEmpty()) {
+        std::stable_sort(kept.begin(), kept.end(), [&](const Entry &a, const Entry &b) {
+            return rank.value(a.word, CommonnessRanks::kRare) <
+                   rank.value(b.word, CommonnessRanks::kRare);
+        });
+    } else if (o.order == Order::Length) {
+        std::stable_sort(kept.begin(), kept.end(), [](const Entry &a, const Entry &b) {
+            return a.word.size() < b.word.size();
+        });
+    }
+    if (o.limit > 0 && kept.size() > o.limit)
+        kept.resize(o.limit);
+    QStringList lines;
+    for (const Entry &e : kept)
+        lines.append(u"%1 (%2)"_s.arg(e.word).arg(e.word.size()));
+    return lines;
+}
+
+QStringList engine(const Case &c, int *pumps = nullptr)
+{
+    const WordList vocabulary = WordList::fromStrings(c.vocabulary);
+    const WordList user = WordList::fromStrings(c.user);
+    CommonnessRanks ranks;
+    std::vector<std::uint32_t> vocabularyRanks;
+    std::vector<std::uint32_t> userRanks;
+    if (!c.frequency.isEmpty()) {
+        ranks.setData(CodePage::encode(c.frequency.join(u"\r\n"_s)));
+        vocabularyRanks = ranks.ranksOf(vocabulary);
+        userRanks = ranks.ranksOf(user);
+    }
+    const std::vector<qsizetype> positions =
+        c.useVocabulary ? WordQuery::mergePositions(vocabulary, user) : std::vector<qsizetype>();
+    const auto pattern = QueryPattern::parse(c.query);
+    Q_ASSERT(pattern);
+    LineList lines;
+    LineListSink sink(lines);
+    WordQuery::Source v;
+    WordQuery::Source u;
+    if (c.useVocabulary)
+        v = {&vocabulary, vocabularyRanks};
+    if (c.useUser)
+        u = {&user, userRanks};
+    const RunResult result = WordQuery::run(*pattern, c.options, v, u, positions, sink);
+    Q_ASSERT(result.end == RunEnd::Completed);
+    Q_ASSERT(result.count == lines.count());
+    if (pumps)
+        *pumps = sink.pumpCount();
+    return lines.toStringList();
+}
+
+QString describe(const Case &c)
+{
+    return u"query %1 contains %2 excludes %3 only %4 reuse %5 range %6 %7-%8 common %9 order %10 "
+           u"limit %11 vocabulary %12 user %13"_s
+               .arg(c.query, c.options.contains, c.options.excludes, c.options.only)
+               .arg(c.options.reuse)
+               .arg(c.options.range.active)
+               .arg(c.options.range.min)
+               .arg(c.options.range.max)
+               .arg(c.options.commonThreshold)
+               .arg(int(c.options.order))
+               .arg(c.options.limit)
+               .arg(c.vocabulary.join(u','), c.user.join(u','));
+}
+
+} // namespace
+
+class TestWordQuery final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void examples_data();
+    void examples();
+    void randomQueriesMatchTheReference_data();
+    void randomQueriesMatchTheReference();
+    void rangeFollowsTheQuery_data();
+    void rangeFollowsTheQuery();
+    void userWordsMergeInCollationOrder();
+    void stopKeepsWhatWasFound();
+};
+
+void TestWordQuery::examples_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("contains");
+    QTest::addColumn<QString>("excludes");
+    QTest::addColumn<QString>("only");
+    QTest::addColumn<bool>("reuse");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("set") << u"c[ao]sa"_s << QString() << QString() << QString() << false
+                         << QStringList{u"casa (4)"_s, u"cosa (4)"_s};
+    QTest::newRow("contains with repeats")
+        << u"*"_s << u"ss"_s << QString() << QString() << false << QStringList{u"cassa (5)"_s};
+    QTest::newRow("excludes") << u"c*"_s << QString() << u"o"_s << QString() << false
+                              << QStringList{u"casa (4)"_s, u"cassa (5)"_s, u"citt\u00E0 (5)"_s};
+    QTest::newRow("letter bank") << u"*"_s << QString() << QString() << u"ACS A"_s << false
+                                 << QStringList{u"casa (4)"_s};
+    QTest::newRow("letter bank, reuse") << u"*"_s << QString() << QString() << u"acs"_s << true
+                                        << QStringList{u"casa (4)"_s, u"cassa (5)"_s};
+    QTest::newRow("bank lacks the accent")
+        << u"*"_s << QString() << QString() << u"cita"_s << true << QStringList{};
+    QTest::newRow("accent in contains") << u"*"_s << u"\u00E0"_s << QString() << QString() << false
+                                        << QStringList{u"citt\u00E0 (5)"_s};
+}
+
+void TestWordQuery::examples()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, contains);
+    QFETCH(QString, excludes);
+    QFETCH(QString, only);
+    QFETCH(bool, reuse);
+    QFETCH(QStringList, expected);
+    Case c;
+    c.vocabulary = QStringList{u"casa"_s, u"cassa"_s, u"citt\u00E0"_s, u"cosa"_s, u"rosa"_s};
+    c.query = query;
+    c.options.contains = contains;
+    c.options.excludes = excludes;
+    c.options.only = only;
+    c.options.reuse = reuse;
+    QCOMPARE(engine(c), expected);
+    QCOMPARE(reference(c), expected);
+}
+
+void TestWordQuery::randomQueriesMatchTheReference_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 8; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestWordQuery::randomQueriesMatchTheReference()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const QString alphabet = u"aaeiolnrst\u00E0\u00E8A"_s;
+    const QString boxLetters = u"aeilnorsTA \u00E0"_s;
+    const QString plain = u"aeilnrs**+-.?"_s;
+    int nonEmpty = 0;
+    for (int round = 0; round < 150; ++round) {
+        Case c;
+        c.vocabulary =
+            QueryReference::randomVocabulary(random, alphabet, int(random.bounded(40)), 6);
+        QStringList user;
+        for (int i = 0; i < int(random.bounded(6)); ++i) {
+            QString w = QueryReference::randomWord(random, u"aeilnorst\u00E0"_s, 6);
+            if (!w.isEmpty() && !user.contains(w))
+                user.append(w);
+        }
+        // Some user words the vocabulary has already.
+        if (!c.vocabulary.isEmpty() && random.bounded(2) && !c.vocabulary.first().isEmpty() &&
+            !user.contains(c.vocabulary.first()))
+            user.append(c.vocabulary.first());
+        c.user = QueryReference::collated(user);
+        const int mode = int(random.bounded(3));
+        c.useVocabulary = mode != 1;
+        c.useUser = mode != 0;
+        if (random.bounded(3) != 0) {
+            QStringList pool = c.vocabulary + c.user;
+            std::shuffle(pool.begin(), pool.end(), std::mt19937(random.generate()));
+            c.frequency = pool.mid(0, pool.size() / 2);
+            c.frequency.insert(c.frequency.size() / 2, QString()); // a blank line takes a rank
+        }
+        for (int q = 0; q < 6; ++q) {
+            QString query;
+            const int elements = int(random.bounded(1, 5));
+            for (int e = 0; e < elements; ++e) {
+                if (random.bounded(4) == 0) {
+                    query += random.bounded(2) ? u"[^"_s : u"["_s;
+                    query += QueryReference::randomWord(random, u"aeilrs\u00E0"_s, 2) + u"e]"_s;
+                } else {
+                    query += plain[random.bounded(int(plain.size()))];
+                }
+            }
+            if (random.bounded(4) == 0)
+                query = query.toUpper();
+            c.query = query;
+            Options &o = c.options;
+            o = Options();
+            const auto edits = WordQuery::followQuery(query, {});
+            o.range.active = edits.enabled;
+            if (edits.enabled) {
+                o.range.min = edits.lowerBound + int(random.bounded(2));
+                o.range.max = o.range.min + int(random.bounded(-1, 4));
+            }
+            if (random.bounded(3) == 0)
+                o.contains = QueryReference::randomWord(random, boxLetters, 3);
+            if (random.bounded(3) == 0)
+                o.excludes = QueryReference::randomWord(random, boxLetters, 2);
+            if (random.bounded(3) == 0) {
+                o.only = QueryReference::randomWord(random, boxLetters, 7);
+                o.reuse = random.bounded(2);
+            }
+            if (random.bounded(3) == 0)
+                o.commonThreshold = random.bounded(1u, 12u);
+            o.order = Order(random.bounded(3));
+            if (random.bounded(4) == 0)
+                o.limit = random.bounded(1, 4);
+            const QStringList expected = reference(c);
+            const QStringList actual = engine(c);
+            if (actual != expected) {
+                qWarning() << "expected" << expected << "actual" << actual;
+                QFAIL(qPrintable(describe(c)));
+            }
+            nonEmpty += !expected.isEmpty();
+        }
+    }
+    QVERIFY2(nonEmpty > 50, qPrintable(QString::number(nonEmpty)));
+}
+
+void TestWordQuery::rangeFollowsTheQuery_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("lowerBound");
+    QTest::addColumn<int>("max");
+    QTest::newRow("no group") << u"c[ao]sa"_s << false << 0 << 26;
+    QTest::newRow("set counts one") << u"c[aeiou]*"_s << true << 2 << 26;
+    QTest::newRow("groups only") << u"**"_s << true << 1 << 26;
+    QTest::newRow("malformed leaves them") << u"c[a*"_s << false << 0 << 26;
+}
+
+void TestWordQuery::rangeFollowsTheQuery()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, enabled);
+    QFETCH(int, lowerBound);
+    QFETCH(int, max);
+    const auto edits = WordQuery::followQuery(query, {});
+    QCOMPARE(edits.enabled, enabled);
+    QCOMPARE(edits.lowerBound, lowerBound);
+    if (enabled)
+        QCOMPARE(edits.min, lowerBound);
+    QCOMPARE(edits.max, max);
+}
+
+void TestWordQuery::userWordsMergeInCollationOrder()
+{
+    const WordList vocabulary = WordList::fromStrings({u"bari"_s, u"roma"_s, u"torino"_s});
+    const WordList user = WordList::fromStrings({u"aosta"_s, u"roma"_s, u"siena"_s, u"zara"_s});
+    const std::vector<qsizetype> positions = WordQuery::mergePositions(vocabulary, user);
+    QCOMPARE(positions, (std::vector<qsizetype>{0, -1, 2, 3}));
+}
+
+void TestWordQuery::stopKeepsWhatWasFound()
+{
+    QStringList words;
+    for (int i = 0; i < 25000; ++i)
+        words.append(u"parola"_s);
+    const WordList list = WordList::fromStrings(words);
+    const auto pattern = QueryPattern::parse(u"p*"_s);
+    LineList lines;
+    LineListSink sink(lines);
+    int pumps = 0;
+    sink.setPump([&pumps] { return ++pumps == 2; }); // stop at the second pumping point
+    const RunResult result = WordQuery::run(*pattern, Options(), {&list, {}}, {}, {}, sink);
+    QCOMPARE(result.end, RunEnd::Stopped);
+    QCOMPARE(result.count, 10000);
+    QCOMPARE(lines.count(), 10000);
+}
+
+QTEST_APPLESS_MAIN(TestWordQuery)
+#include "tst_wordquery.moc"
