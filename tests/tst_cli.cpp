@@ -438,7 +438,8 @@ private slots:
         });
         std::FILE *out = std::tmpfile();
         std::FILE *err = std::tmpfile();
-        const int status = CliApp::run({u"--data"_s, dir.path(), u"pattern"_s, u"c*"_s}, stdin, out, err);
+        const int status =
+            CliApp::run({u"--data"_s, dir.path(), u"pattern"_s, u"c*"_s}, stdin, out, err);
         RegularFile::setBeforeReadHook({});
         const auto contents = [](std::FILE *file) {
             std::rewind(file);

@@ -6,8 +6,8 @@
 #include "search/RunTexts.h"
 #include "ui/MainWindow.h"
 #include "ui/RunFrame.h"
-#include "widgets/UiTexts.h"
 #include "widgets/ResultPrinter.h"
+#include "widgets/UiTexts.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -567,6 +567,43 @@ private slots:
         QCOMPARE(m_dialogs->messages.constFirst(), u"Niente da cercare!"_s);
         QCOMPARE(m_dialogs->icons,
                  (QList<Dialogs::Icon>{Dialogs::Icon::Error, Dialogs::Icon::Information}));
+    }
+
+    // A word file is read when a search first needs it. One that vanished since start-up ends
+    // that run, or the "Info vocabolari" count, with the load message; the program goes on.
+    void aWordFileGoneSinceStartUpIsReportedAndTheProgramStays()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char *name : {"verbix2.voc", "verbix2.ana", "bisensi.txt"}) {
+            QFile file(dir.filePath(QLatin1StringView(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("casa\r\ncosa\r\n");
+        }
+        Lexicon lexicon;
+        QVERIFY(lexicon.load({dir.path()}));
+        MainWindow window(lexicon, *m_dialogs);
+        window.show();
+        QVERIFY(QFile::remove(dir.filePath(u"verbix2.voc"_s)));
+
+        window.findChild<QAction *>(u"Infovocabolari1"_s)->trigger();
+        QCOMPARE(m_dialogs->messages, QStringList{RunTexts::loadError()});
+
+        QTest::keyClicks(window.findChild<QLineEdit *>(u"EditRicerca"_s), u"c*"_s);
+        QTest::mouseClick(window.findChild<QPushButton *>(u"RicercaV"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.size(), 2);
+        QCOMPARE(m_dialogs->messages.constLast(), RunTexts::loadError());
+        QVERIFY(window.findChild<QTabWidget *>(u"PageControl1"_s)->isEnabled());
+
+        // The reduced list is still there, and a search on it works.
+        for (QRadioButton *button :
+             window.findChild<QWidget *>(u"TipoVocV"_s)->findChildren<QRadioButton *>()) {
+            if (button->text() == u"Ridotto"_s)
+                button->click();
+        }
+        QTest::mouseClick(window.findChild<QPushButton *>(u"RicercaV"_s), Qt::LeftButton);
+        QCOMPARE(rows(window.findChild<QListView *>(u"ListBoxV"_s)),
+                 (QStringList{u"casa (4)"_s, u"cosa (4)"_s}));
     }
 
     void theTypeDescriptionFollowsTheKeyboard()

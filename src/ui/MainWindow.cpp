@@ -13,6 +13,8 @@
 #include "VocabularyPage.h"
 #include "board/BoardPage.h"
 #include "lexicon/Lexicon.h"
+#include "lexicon/LoadError.h"
+#include "search/RunTexts.h"
 #include "tools/AfaWindow.h"
 #include "tools/CernitaWindow.h"
 #include "tools/MirrorWindow.h"
@@ -260,7 +262,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::showVocabularyInfo()
 {
-    m_dialogs.message(m_lexicon.infoLines().join(u'\r'), Dialogs::Icon::Information);
+    QString info;
+    try {
+        info = m_lexicon.infoLines().join(u'\r');
+    } catch (const LoadError &) {
+        // A word file that vanished or changed since start-up: said, and the program goes on.
+        m_dialogs.message(RunTexts::loadError(), Dialogs::Icon::Error);
+        return;
+    }
+    m_dialogs.message(info, Dialogs::Icon::Information);
 }
 
 void MainWindow::openHelp()

@@ -46,8 +46,10 @@ int main(int argc, char *argv[])
                                   UserWords::defaultPath());
     dialogs.setParent(&window);
     settings.restore(&window);
+    dialogs.setLastGoodFolder(settings.saveFolder());
     window.show();
     const int status = app.exec();
+    settings.setSaveFolder(dialogs.lastGoodFolder());
     settings.save(&window);
     return status;
 }

@@ -42,6 +42,8 @@ QString QtDialogs::saveFileName()
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (!m_lastSaveName.isEmpty())
         dialog.selectFile(m_lastSaveName);
+    else if (!m_lastGoodFolder.isEmpty())
+        dialog.setDirectory(m_lastGoodFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     m_lastSaveName = dialog.selectedFiles().constFirst();

@@ -26,6 +26,10 @@ public:
     bool print(const PrintJob &job) override;
     void printerSetup() override;
 
+    //! The folder the last save that worked went to; the save dialog starts there.
+    QString lastGoodFolder() const { return m_lastGoodFolder; }
+    void setLastGoodFolder(const QString &folder) { m_lastGoodFolder = folder; }
+
 private:
     QPrinter &printer();
 
