@@ -36,7 +36,8 @@ int query(CliContext &context);
 int constrainedAnagram(CliContext &context);
 //! Whether the anagram command was given an option of the advanced window.
 bool wantsConstrainedAnagram(const CliContext &context);
-//! "1,2", "none", ...: the ticked word-count boxes, or nothing when the list is not one.
-std::optional<AnagramSearch::WordCounts> parseWordCounts(const QString &text);
+//! Checks the anagram phrase's length and reads --words into counts (default 1 and 2):
+//! CliContext::kOk, or the status of the usage message given.
+int readAnagramInput(CliContext &context, AnagramSearch::WordCounts &counts);
 
 } // namespace CliCommands

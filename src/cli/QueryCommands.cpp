@@ -177,17 +177,9 @@ bool wantsConstrainedAnagram(const CliContext &context)
 int constrainedAnagram(CliContext &context)
 {
     const QString phrase = context.arguments().constFirst();
-    if (phrase.size() > AnagramSearch::kMaxInputLength)
-        return context.usage(QStringLiteral("a phrase takes at most %1 characters")
-                                 .arg(AnagramSearch::kMaxInputLength));
-    AnagramSearch::WordCounts counts = {true, true, false, false, false};
-    if (context.has(QStringLiteral("words"))) {
-        const auto given = parseWordCounts(context.value(QStringLiteral("words")));
-        if (!given)
-            return context.usage(
-                QStringLiteral("--words takes word counts 1 to 5 separated by commas, or none"));
-        counts = *given;
-    }
+    AnagramSearch::WordCounts counts;
+    if (const int status = readAnagramInput(context, counts); status != CliContext::kOk)
+        return status;
     const QString sort = context.value(kSort);
     if (context.has(kSort) && sort != QStringLiteral("alpha") && sort != QStringLiteral("freq"))
         return context.usage(QStringLiteral("--sort takes alpha or freq"));

@@ -13,6 +13,8 @@
 
 namespace CliCommands {
 
+namespace {
+
 // "1,2", "none", ...: the ticked word-count boxes, or nothing when the list is not one.
 std::optional<AnagramSearch::WordCounts> parseWordCounts(const QString &text)
 {
@@ -28,6 +30,24 @@ std::optional<AnagramSearch::WordCounts> parseWordCounts(const QString &text)
     return counts;
 }
 
+} // namespace
+
+int readAnagramInput(CliContext &context, AnagramSearch::WordCounts &counts)
+{
+    if (context.arguments().constFirst().size() > AnagramSearch::kMaxInputLength)
+        return context.usage(QStringLiteral("a phrase takes at most %1 characters")
+                                 .arg(AnagramSearch::kMaxInputLength));
+    counts = {true, true, false, false, false};
+    if (context.has(QStringLiteral("words"))) {
+        const auto given = parseWordCounts(context.value(QStringLiteral("words")));
+        if (!given)
+            return context.usage(
+                QStringLiteral("--words takes word counts 1 to 5 separated by commas, or none"));
+        counts = *given;
+    }
+    return CliContext::kOk;
+}
+
 } // namespace CliCommands
 
 namespace CliCommands {
@@ -37,17 +57,9 @@ int anagram(CliContext &context)
     if (wantsConstrainedAnagram(context))
         return constrainedAnagram(context);
     const QString phrase = context.arguments().constFirst();
-    if (phrase.size() > AnagramSearch::kMaxInputLength)
-        return context.usage(QStringLiteral("a phrase takes at most %1 characters")
-                                 .arg(AnagramSearch::kMaxInputLength));
-    AnagramSearch::WordCounts counts = {true, true, false, false, false};
-    if (context.has(QStringLiteral("words"))) {
-        const auto given = parseWordCounts(context.value(QStringLiteral("words")));
-        if (!given)
-            return context.usage(
-                QStringLiteral("--words takes word counts 1 to 5 separated by commas, or none"));
-        counts = *given;
-    }
+    AnagramSearch::WordCounts counts;
+    if (const int status = readAnagramInput(context, counts); status != CliContext::kOk)
+        return status;
     if (phrase.isEmpty())
         return context.fail(RunTexts::nothingToAnagram());
 
