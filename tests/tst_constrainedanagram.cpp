@@ -245,6 +245,9 @@ private slots:
     void randomConstraintsMatchTheReference();
     void noEffectConstraintGivesThePageOutput();
     void stopInRankedOrderKeepsRankedLines();
+    void rankedOrderFollowsTheWholeLine_data();
+    void rankedOrderFollowsTheWholeLine();
+    void rankedOrderWithManyAccentPairsMatchesTheReference();
 };
 
 void TestConstrainedAnagram::examples_data()
@@ -297,15 +300,21 @@ void TestConstrainedAnagram::examples()
 void TestConstrainedAnagram::randomConstraintsMatchTheReference_data()
 {
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<QString>("alphabet");
+    QTest::addColumn<int>("roundsWithLines"); // at least, of 500
     for (quint32 seed = 1; seed <= 6; ++seed)
-        QTest::addRow("seed %u", seed) << seed;
+        QTest::addRow("seed %u", seed) << seed << u"aaeiolrst\u00E0"_s << 60;
+    // Words that differ only by accents, often side by side in one line.
+    for (quint32 seed = 7; seed <= 10; ++seed)
+        QTest::addRow("accents, seed %u", seed) << seed << u"ae\u00E0\u00E8o\u00F2r"_s << 40;
 }
 
 void TestConstrainedAnagram::randomConstraintsMatchTheReference()
 {
     QFETCH(quint32, seed);
+    QFETCH(QString, alphabet);
+    QFETCH(int, roundsWithLines);
     QRandomGenerator random(seed);
-    const QString alphabet = u"aaeiolrst\u00E0"_s;
     int withLines = 0;
     for (int round = 0; round < 500; ++round) {
         Case c;
@@ -363,7 +372,7 @@ void TestConstrainedAnagram::randomConstraintsMatchTheReference()
         }
         withLines += !expected.contains(u" Nessun anagramma trovato."_s);
     }
-    QVERIFY2(withLines > 60, qPrintable(QString::number(withLines)));
+    QVERIFY2(withLines > roundsWithLines, qPrintable(QString::number(withLines)));
 }
 
 void TestConstrainedAnagram::noEffectConstraintGivesThePageOutput()
@@ -409,6 +418,84 @@ void TestConstrainedAnagram::stopInRankedOrderKeepsRankedLines()
     const QStringList lines = anagramLines.toStringList().mid(2);
     // Ranked lines: collation order without ranks.
     QCOMPARE(lines, QueryReference::collated(lines));
+}
+
+void TestConstrainedAnagram::rankedOrderFollowsTheWholeLine_data()
+{
+    QTest::addColumn<QStringList>("vocabulary");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("frequency");
+    QTest::addColumn<QStringList>("expected");
+
+    // bo and bò differ only by the accent, so the words after them decide: "bo zo" sorts
+    // after "bo oz" with accents set aside, though bo comes before bò.
+    QTest::newRow("accents, a later word decides")
+        << QStringList{u"bo"_s, u"b\u00F2"_s, u"oz"_s, u"z\u00F2"_s} << u"z\u00F2 bo"_s
+        << QStringList() << QStringList{u"b\u00F2 oz"_s, u"bo z\u00F2"_s};
+    // oz and zò have no rank: both lines are rare.
+    QTest::newRow("accents, within one rank")
+        << QStringList{u"bo"_s, u"b\u00F2"_s, u"oz"_s, u"z\u00F2"_s} << u"z\u00F2 bo"_s
+        << QStringList{u"b\u00F2"_s, u"bo"_s} << QStringList{u"b\u00F2 oz"_s, u"bo z\u00F2"_s};
+    QTest::newRow("accents, ranks first")
+        << QStringList{u"bo"_s, u"b\u00F2"_s, u"oz"_s, u"z\u00F2"_s} << u"z\u00F2 bo"_s
+        << QStringList{u"bo"_s, u"z\u00F2"_s, u"oz"_s, u"b\u00F2"_s}
+        << QStringList{u"bo z\u00F2"_s, u"b\u00F2 oz"_s};
+    // Out of order, a line's words stand in the list's order; the lines still sort by text.
+    QTest::newRow("a list out of order")
+        << QStringList{u"z\u00F2"_s, u"oz"_s, u"b\u00F2"_s, u"bo"_s} << u"bo z\u00F2"_s
+        << QStringList() << QStringList{u"oz b\u00F2"_s, u"z\u00F2 bo"_s};
+}
+
+void TestConstrainedAnagram::rankedOrderFollowsTheWholeLine()
+{
+    QFETCH(QStringList, vocabulary);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, frequency);
+    QFETCH(QStringList, expected);
+    Case c;
+    c.vocabulary = vocabulary;
+    c.typed = typed;
+    c.ticked = {false, true, false, false, false};
+    c.frequency = frequency;
+    c.byCommonness = true;
+    const QStringList lines = engine(c);
+    QCOMPARE(lines, reference(c));
+    QCOMPARE(lines.mid(2, expected.size()), expected);
+    QCOMPARE(lines.value(2 + expected.size()), QString());
+}
+
+void TestConstrainedAnagram::rankedOrderWithManyAccentPairsMatchesTheReference()
+{
+    // Few letters, each with and without its accent: many lines share a rank and hold words
+    // that differ only by accents, so the lines found in word order need reordering often.
+    QRandomGenerator random(2026);
+    const QString alphabet = u"ab\u00E0o\u00F2"_s;
+    int reordered = 0;
+    for (int round = 0; round < 150; ++round) {
+        Case c;
+        c.vocabulary = QueryReference::randomVocabulary(random, alphabet, 30, 3);
+        c.vocabulary.removeAll(QString());
+        if (c.vocabulary.size() < 3)
+            continue;
+        QStringList parts;
+        for (int i = 0; i < 3; ++i)
+            parts << c.vocabulary[random.bounded(int(c.vocabulary.size()))];
+        c.typed = parts.join(u' ');
+        c.ticked = {false, true, true, random.bounded(2) == 1, false};
+        if (random.bounded(2)) {
+            QStringList pool = c.vocabulary;
+            std::shuffle(pool.begin(), pool.end(), std::mt19937(random.generate()));
+            c.frequency = pool.mid(0, pool.size() / 3);
+        }
+        c.byCommonness = true;
+        const QStringList expected = reference(c);
+        c.byCommonness = false;
+        const QStringList asFound = reference(c);
+        c.byCommonness = true;
+        QCOMPARE(engine(c), expected);
+        reordered += expected != asFound;
+    }
+    QVERIFY2(reordered > 20, qPrintable(QString::number(reordered)));
 }
 
 QTEST_APPLESS_MAIN(TestConstrainedAnagram)

@@ -3,6 +3,7 @@
 #include "AnagramSearch.h"
 
 #include "LineListSink.h"
+#include "RankedLines.h"
 #include "lexicon/Collation.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/StringUtils.h"
@@ -249,25 +250,30 @@ public:
     }
 
     /*!
-        The constrained run's additions to each line: the required words with their places
-        (keys comparable with keys[i] of walk word i), the rank of each walk word and of the
-        rarest required word, where line ranks go, and the limit of lines.
+        The constrained run's additions to each line: the required words with their keys
+        (comparable with keys[i] of walk word i) and places, the rank of each walk word and of
+        the rarest required word, and the limit of lines. A ranked run gathers its lines in
+        ranked instead of listing them: its rank, then the places of its words (places[i] for
+        walk word i), in line order.
     */
+    struct Required
+    {
+        qint64 key = 0;
+        QString word;
+        std::uint32_t place = 0;
+    };
     struct Extras
     {
         const std::vector<qint64> *keys = nullptr;
-        std::vector<std::pair<qint64, QString>> required;
+        std::vector<Required> required;
         const std::vector<std::uint32_t> *ranks = nullptr;
         std::uint32_t requiredRank = 0;
-        std::vector<std::uint32_t> *lineRanks = nullptr;
+        const std::vector<std::uint32_t> *places = nullptr;
+        RankedLines *ranked = nullptr;
         qint64 limit = 0;
     };
-    void setExtras(Extras extras)
-    {
-        m_extras = std::move(extras);
-        std::stable_sort(m_extras.required.begin(), m_extras.required.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-    }
+    //! The required words must come sorted by key.
+    void setExtras(Extras extras) { m_extras = std::move(extras); }
     //! Whether the last section ended at the limit of lines.
     bool limitReached() const { return m_limitReached; }
 
@@ -333,10 +339,16 @@ private:
             }
             if (m_k <= 2 && m_line == m_search.m_typed)
                 return true;
-        } else if (!constrainedLine()) {
-            return true;
+        } else {
+            // Gathered lines are held to what a result list can hold.
+            if (m_extras.ranked && m_extras.ranked->count() >= LineListSink::kDefaultLimit) {
+                m_end = RunEnd::Overflowed;
+                return false;
+            }
+            if (!constrainedLine())
+                return true;
         }
-        if (!m_sink.append(m_line)) {
+        if (!m_extras.ranked && !m_sink.append(m_line)) {
             m_end = RunEnd::Overflowed;
             return false;
         }
@@ -351,12 +363,33 @@ private:
 
     // The line of a constrained run: the tuple's words and the required ones, each where the
     // included-words order puts it; false when it is the typed text of a 1- or 2-word line.
+    // A ranked run gathers the line's rank and word places instead, and checks the typed text
+    // when it lists the line.
     bool constrainedLine()
     {
-        // The tuple's words are in included order already, and so are the required ones
-        // (setExtras sorts them): one merge puts each where the order wants it.
+        // The tuple's words are in included order already, and so are the required ones: one
+        // merge puts each where the order wants it.
         const auto &required = m_extras.required;
+        const auto &keys = *m_extras.keys;
         std::size_t r = 0;
+        if (m_extras.ranked) {
+            std::uint32_t *out = m_extras.ranked->addLine();
+            const auto &ranks = *m_extras.ranks;
+            const auto &places = *m_extras.places;
+            std::uint32_t rank = m_extras.requiredRank;
+            for (int i = 0; i < m_k; ++i)
+                rank = std::max(rank, ranks[std::size_t(m_tuple[i])]);
+            *out++ = rank;
+            for (int i = 0; i < m_k; ++i) {
+                const auto word = std::size_t(m_tuple[i]);
+                for (; r < required.size() && required[r].key <= keys[word]; ++r)
+                    *out++ = required[r].place;
+                *out++ = places[word];
+            }
+            for (; r < required.size(); ++r)
+                *out++ = required[r].place;
+            return true;
+        }
         int words = 0;
         const auto put = [this, &words](QStringView word) {
             if (words++ > 0)
@@ -365,22 +398,13 @@ private:
         };
         for (int i = 0; i < m_k; ++i) {
             const int word = m_tuple[i];
-            const qint64 key = (*m_extras.keys)[std::size_t(word)];
-            for (; r < required.size() && required[r].first <= key; ++r)
-                put(required[r].second);
+            for (; r < required.size() && required[r].key <= keys[std::size_t(word)]; ++r)
+                put(required[r].word);
             put(m_included.at(word));
         }
         for (; r < required.size(); ++r)
-            put(required[r].second);
-        if (words <= 2 && m_line == m_search.m_typed)
-            return false;
-        if (m_extras.lineRanks) {
-            std::uint32_t rank = m_extras.requiredRank;
-            for (int i = 0; i < m_k; ++i)
-                rank = std::max(rank, (*m_extras.ranks)[std::size_t(m_tuple[i])]);
-            m_extras.lineRanks->push_back(rank);
-        }
-        return true;
+            put(required[r].word);
+        return !(words <= 2 && m_line == m_search.m_typed);
     }
 
     // Chooses words level..k-1 among the candidates of level, which all fit in rest and are
@@ -698,9 +722,11 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
                 break;
             }
         }
-        extras.required.emplace_back(key, word);
+        extras.required.push_back({key, word, 0});
         extras.requiredRank = std::max(extras.requiredRank, rank);
     }
+    std::stable_sort(extras.required.begin(), extras.required.end(),
+                     [](const auto &a, const auto &b) { return a.key < b.key; });
     QStringList excluded;
     for (const QString &word : c.excluded)
         excluded.append(constraintWord(word));
@@ -730,24 +756,78 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
         ranks.push_back(rank);
     }
     extras.keys = &keys;
-    extras.ranks = &ranks;
 
-    // By commonness a section is gathered, then ranked and listed.
-    LineList gathered;
-    LineListSink gather(gathered);
-    gather.setPump([this, &anagramLines] { return anagramLines.pump(m_count); });
-    std::vector<std::uint32_t> lineRanks;
-    if (c.byCommonness)
-        extras.lineRanks = &lineRanks;
-    else
+    // By commonness a section is gathered as numbers, then ranked and listed. Ranks become
+    // dense (their order kept), and every word a line may hold gets its place in one list in
+    // included order: the walk words and the required ones, merged by key.
+    std::vector<std::uint32_t> places;
+    std::vector<QStringView> placed;
+    std::uint32_t rankCount = 1;
+    if (c.byCommonness) {
+        // Dense ranks from a bitmap of the ranks present (the rare ones last).
+        std::uint32_t top = 0;
+        for (const std::uint32_t rank : ranks) {
+            if (rank != CommonnessRanks::kRare)
+                top = std::max(top, rank + 1);
+        }
+        if (extras.requiredRank != CommonnessRanks::kRare)
+            top = std::max(top, extras.requiredRank + 1);
+        const auto slot = [top](std::uint32_t rank) {
+            return rank == CommonnessRanks::kRare ? top : rank;
+        };
+        std::vector<std::uint64_t> present(std::size_t(top) / 64 + 1, 0);
+        const auto mark = [&](std::uint32_t rank) {
+            const std::uint32_t s = slot(rank);
+            present[s / 64] |= std::uint64_t(1) << (s % 64);
+        };
+        for (const std::uint32_t rank : ranks)
+            mark(rank);
+        mark(extras.requiredRank);
+        std::vector<std::uint32_t> before(present.size() + 1, 0);
+        for (std::size_t w = 0; w < present.size(); ++w)
+            before[w + 1] = before[w] + std::uint32_t(std::popcount(present[w]));
+        const auto dense = [&](std::uint32_t rank) {
+            const std::uint32_t s = slot(rank);
+            const std::uint64_t below = (std::uint64_t(1) << (s % 64)) - 1;
+            return before[s / 64] + std::uint32_t(std::popcount(present[s / 64] & below));
+        };
+        for (std::uint32_t &rank : ranks)
+            rank = dense(rank);
+        extras.requiredRank = dense(extras.requiredRank);
+        rankCount = before.back();
+        // A required word that is also a walk word shares its place: one text, one place.
+        std::size_t r = 0;
+        auto &required = extras.required;
+        for (qsizetype i = 0; i < words.count(); ++i) {
+            const qint64 key = keys[std::size_t(i)];
+            for (; r < required.size() && required[r].key < key; ++r) {
+                required[r].place = std::uint32_t(placed.size());
+                placed.push_back(required[r].word);
+            }
+            places.push_back(std::uint32_t(placed.size()));
+            for (; r < required.size() && required[r].key == key; ++r)
+                required[r].place = places.back();
+            placed.push_back(words.at(i));
+        }
+        for (; r < required.size(); ++r) {
+            required[r].place = std::uint32_t(placed.size());
+            placed.push_back(required[r].word);
+        }
+        extras.places = &places;
+    } else {
         extras.limit = c.limit;
+    }
+    extras.ranks = &ranks;
+    RankedLines rankedLines(std::move(placed));
+    if (c.byCommonness)
+        extras.ranked = &rankedLines;
 
     RunResult result;
     int written = 0;
     const int required = int(c.required.size());
-    Walk walk(*this, alphabet, words, std::move(counts),
-              c.byCommonness ? static_cast<ResultSink &>(gather) : anagramLines);
+    Walk walk(*this, alphabet, words, std::move(counts), anagramLines);
     walk.setExtras(std::move(extras));
+    std::vector<char16_t> text;
     for (int k = 1; k <= kMaxWords; ++k) {
         if (!m_counts[std::size_t(k - 1)])
             continue;
@@ -757,36 +837,22 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
         }
         bool ended = false;
         if (m_requiredFit && k >= required) {
-            gathered.clear();
-            lineRanks.clear();
+            rankedLines.startSection(k);
             ended = !walk.section(k - required);
             if (ended && !walk.limitReached())
                 result.end = walk.ending();
             if (c.byCommonness) {
                 // Rarest word first by rank, then the collation order of the line.
-                std::vector<std::uint8_t> sortKeys;
-                std::vector<std::size_t> starts;
-                for (qsizetype i = 0; i < gathered.count(); ++i)
-                    starts.push_back(Collation::appendSortKey(gathered.at(i), sortKeys));
-                std::vector<qsizetype> order(std::size_t(gathered.count()));
-                std::iota(order.begin(), order.end(), 0);
-                std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-                    const auto ra = lineRanks[std::size_t(a)];
-                    const auto rb = lineRanks[std::size_t(b)];
-                    if (ra != rb)
-                        return ra < rb;
-                    return Collation::compareKeys(sortKeys.data() + starts[std::size_t(a)],
-                                                  gathered.at(a).isEmpty(),
-                                                  sortKeys.data() + starts[std::size_t(b)],
-                                                  gathered.at(b).isEmpty()) < 0;
-                });
                 m_count = written;
-                for (const qsizetype i : order) {
+                for (const std::uint32_t i : rankedLines.order(rankCount)) {
                     if (c.limit > 0 && written >= c.limit) {
                         m_limitReached = true;
                         break;
                     }
-                    if (!anagramLines.append(gathered.at(i))) {
+                    const QStringView line = rankedLines.text(i, text);
+                    if (k <= 2 && line == m_typed)
+                        continue;
+                    if (!anagramLines.append(line)) {
                         result.end = RunEnd::Overflowed;
                         ended = true;
                         break;
