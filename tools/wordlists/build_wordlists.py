@@ -555,13 +555,14 @@ def build_reduced(voc, thesaurus, nouns, adjectives, freq_lists, always):
     return red & voc
 
 
-def build_frequency(voc, freq_lists):
+def build_frequency(voc, freq_lists, one_letter):
     """The forms of the complete vocabulary that have a frequency rank, most
     common first.  Each of the two lists of @zxcvbn-ts/language-it is in
     order of frequency; a form's place is its best position in either list
     (0 = first), ties going to the spoken-language list and then to the
     collation order of the caller's sort; a form listed twice in one list
-    keeps its first position."""
+    keeps its first position.  The lists hold no one-letter word: those of
+    the curated list take the place of their anchor."""
     best = {}
     for which, words in enumerate(freq_lists):
         seen = set()
@@ -572,7 +573,41 @@ def build_frequency(voc, freq_lists):
             key = (pos, which)
             if w not in best or key < best[w]:
                 best[w] = key
+    for line in one_letter:
+        form, anchor = line.split()
+        if form not in voc or anchor not in best:
+            die("one-letter rank: %s or its anchor %s is missing" % (form, anchor))
+        best[form] = best[anchor]
     return best
+
+
+def build_inherited(voc, best, morph):
+    """The forms without a rank whose Morph-it! lemma has a ranked form: each
+    gets the best place of its lemma's ranked forms (of the best of its
+    lemmas, when it has several), so that a rare form of a common word (the
+    feminine invalida of invalido, a tense of a common verb) ranks before the
+    forms of rare words, and after every ranked form.  A ranked form lends
+    its place only to a lemma it surely belongs to: the lemma it is, or its
+    only lemma.  The lists count a spelling, not a reading, so a form shared
+    by two lemmas (mondo, the noun and a tense of mondare) says nothing of the
+    rarer one."""
+    lemmas = {}
+    for form, _, lemma in morph:
+        lemmas.setdefault(form, set()).add(lemma)
+    family = {}
+    for form, _, lemma in morph:
+        if form in best and (form == lemma or len(lemmas[form]) == 1):
+            key = best[form]
+            if lemma not in family or key < family[lemma]:
+                family[lemma] = key
+    inherited = {}
+    for form in voc:
+        if form in best:
+            continue
+        keys = [family[l] for l in lemmas.get(form, ()) if l in family]
+        if keys:
+            inherited[form] = min(keys)
+    return inherited
 
 
 # ------------------------------------------------------- double meanings
@@ -901,8 +936,12 @@ def main():
     write_lines(os.path.join(args.out, "verbix2.ana"), collate_sorted(red, coll))
     print("verbix2.ana: %d forms" % len(red))
 
-    rank = build_frequency(voc, freq)
-    frq = sorted(rank, key=lambda w: (rank[w], coll.getSortKey(w)))
+    rank = build_frequency(voc, freq, read_curated("one_letter_ranks.txt"))
+    inherited = build_inherited(voc, rank, morph)
+    frq = (sorted(rank, key=lambda w: (rank[w], coll.getSortKey(w))) +
+           sorted(inherited, key=lambda w: (inherited[w], coll.getSortKey(w))))
+    print("verbix2.frq: %d forms from the lists, %d through their lemma"
+          % (len(rank), len(inherited)))
     write_lines(os.path.join(args.out, "verbix2.frq"), frq)
     print("verbix2.frq: %d forms" % len(frq))
 
