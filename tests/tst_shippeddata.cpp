@@ -3,12 +3,18 @@
 // The word files shipped in data/: the program must find every word of its vocabularies by its
 // own lookup, which holds only while the files are sorted as the lookup compares.
 #include "lexicon/Collation.h"
+#include "lexicon/CommonnessRanks.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/WordListLoader.h"
+#include "search/AnagramSearch.h"
+#include "search/LineList.h"
+#include "search/LineListSink.h"
 
 #include <QDir>
 #include <QSet>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 class TestShippedData : public QObject
 {
@@ -70,6 +76,70 @@ private slots:
             QVERIFY2(complete.lookup(word), qPrintable(where));
             QVERIFY2(!seen.contains(word), qPrintable(where + QStringLiteral(" (again)")));
             seen.insert(word);
+        }
+    }
+
+    // A rare form of a common word ranks (through its lemma), and so do the one-letter words the
+    // frequency lists leave out; a form with no common lemma does not.
+    void commonnessOfSomeForms_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<std::uint32_t>("atMost"); // CommonnessRanks::kRare: no rank
+        QTest::newRow("e") << u"e"_s << 100u;
+        QTest::newRow("a") << u"a"_s << 100u;
+        QTest::newRow("\u00E8") << u"\u00E8"_s << 100u;
+        QTest::newRow("commedia, listed") << u"commedia"_s << 32'737u;
+        QTest::newRow("invalida, through invalido") << u"invalida"_s << 200'000u;
+        QTest::newRow("declivi, no common lemma") << u"declivi"_s << CommonnessRanks::kRare;
+    }
+    void commonnessOfSomeForms()
+    {
+        QFETCH(QString, form);
+        QFETCH(std::uint32_t, atMost);
+        CommonnessRanks ranks(
+            QDir(QStringLiteral(VERBIX_SHIPPED_DATA)).filePath(CommonnessRanks::kFileName));
+        QVERIFY(ranks.ensureLoaded());
+        const std::uint32_t rank = ranks.rank(QStringView(form));
+        if (atMost == CommonnessRanks::kRare)
+            QCOMPARE(rank, CommonnessRanks::kRare);
+        else
+            QVERIFY2(rank <= atMost, qPrintable(QString::number(rank)));
+    }
+
+    // The worked example of the ranked anagrams: of the two-word anagrams of "a declivi
+    // mandiamo", "commedia invalida" is among the first, and the rarest-word ranks of the
+    // lines never go down.
+    void rankedAnagramsOfTheShippedVocabulary()
+    {
+        CommonnessRanks ranks(
+            QDir(QStringLiteral(VERBIX_SHIPPED_DATA)).filePath(CommonnessRanks::kFileName));
+        QVERIFY(ranks.ensureLoaded());
+        const WordList &complete = m_lexicon.complete();
+        const std::vector<std::uint32_t> byIndex = ranks.ranksOf(complete);
+        AnagramSearch search(complete, u"a declivi mandiamo"_s, {false, true, false, false, false});
+        AnagramSearch::Constraints constraints;
+        constraints.ranks = byIndex;
+        constraints.byCommonness = true;
+        search.setConstraints(constraints);
+        WordList included;
+        LineList lines;
+        LineList includedLines;
+        LineListSink sink(lines);
+        LineListSink includedSink(includedLines);
+        QCOMPARE(search.run(included, includedSink, sink).end, RunEnd::Completed);
+        const QStringList listed = lines.toStringList().mid(2); // after the heading
+        QVERIFY(listed.size() > 100);
+        const qsizetype at = listed.indexOf(u"commedia invalida"_s);
+        QVERIFY2(at >= 0 && at < 20, qPrintable(QString::number(at)));
+        std::uint32_t before = 0;
+        for (const QString &line : listed) {
+            if (line.isEmpty())
+                break;
+            std::uint32_t rarest = 0;
+            for (const QString &word : line.split(u' '))
+                rarest = std::max(rarest, ranks.rank(QStringView(word)));
+            QVERIFY2(rarest >= before, qPrintable(line));
+            before = rarest;
         }
     }
 
