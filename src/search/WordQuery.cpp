@@ -251,6 +251,36 @@ RunResult run(const QueryPattern &pattern, const Options &options, const Source 
 {
     const Filter filter(pattern, options);
     RunResult result;
+
+    // In the vocabulary's own order, without the user's words to merge in, lines go out as the
+    // scan finds them.
+    if (options.order == Order::Alphabetical && !user.list) {
+        if (!vocabulary.list)
+            return result;
+        const WordList &list = *vocabulary.list;
+        const qsizetype count = list.count();
+        int untilPump = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (--untilPump <= 0) {
+                untilPump = kPumpInterval;
+                if (sink.pump(result.count)) {
+                    result.end = RunEnd::Stopped;
+                    return result;
+                }
+            }
+            if (!filter.accepts(list, vocabulary.ranks, i))
+                continue;
+            if (options.limit > 0 && result.count >= options.limit)
+                break;
+            if (!sink.append(VocabularySearch::resultLine(list.at(i)))) {
+                result.end = RunEnd::Overflowed;
+                return result;
+            }
+            ++result.count;
+        }
+        return result;
+    }
+
     std::vector<Hit> vocabularyHits;
     std::vector<Hit> userHits;
     int untilPump = 0; // the first word pumps, then every kPumpInterval-th
@@ -278,8 +308,10 @@ RunResult run(const QueryPattern &pattern, const Options &options, const Source 
 
     // The user's words merged in at their places in the vocabulary's order.
     std::vector<Hit> hits;
-    hits.reserve(vocabularyHits.size() + userHits.size());
-    {
+    if (userHits.empty()) {
+        hits = std::move(vocabularyHits);
+    } else {
+        hits.reserve(vocabularyHits.size() + userHits.size());
         std::vector<std::pair<qsizetype, Hit>> placed;
         for (const Hit &h : userHits) {
             const qsizetype position = positions.empty()
