@@ -37,16 +37,28 @@ bool CommonnessRanks::ensureLoaded()
 
 void CommonnessRanks::setData(QByteArrayView bytes)
 {
-    const WordList forms = WordListLoader::parse(bytes);
-    m_ranks.clear();
-    m_ranks.reserve(forms.count());
-    for (qsizetype i = 0; i < forms.count(); ++i) {
-        const QByteArrayView form = forms.bytesAt(i);
+    // An open-addressing table over the forms' own bytes: a slot holds a rank (line number),
+    // 0 when empty; a form listed again keeps its first rank.
+    m_forms = WordListLoader::parse(bytes);
+    const auto count = std::size_t(m_forms.count());
+    std::size_t size = 16;
+    while (size < 2 * count)
+        size *= 2;
+    m_mask = size - 1;
+    m_slots.assign(size, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const QByteArrayView form = m_forms.bytesAt(qsizetype(i));
         if (form.isEmpty())
             continue; // a blank line still takes its rank number
-        const QByteArray key = form.toByteArray();
-        if (!m_ranks.contains(key))
-            m_ranks.insert(key, std::uint32_t(i + 1));
+        for (std::size_t slot = qHash(form) & m_mask;; slot = (slot + 1) & m_mask) {
+            const std::uint32_t held = m_slots[slot];
+            if (held == 0) {
+                m_slots[slot] = std::uint32_t(i + 1);
+                break;
+            }
+            if (m_forms.bytesAt(qsizetype(held) - 1) == form)
+                break;
+        }
     }
     m_loaded = true;
     m_available = true;
@@ -55,8 +67,15 @@ void CommonnessRanks::setData(QByteArrayView bytes)
 
 std::uint32_t CommonnessRanks::rank(QByteArrayView form) const
 {
-    const auto it = m_ranks.constFind(QByteArray::fromRawData(form.data(), form.size()));
-    return it == m_ranks.cend() ? kRare : *it;
+    if (m_slots.empty())
+        return kRare;
+    for (std::size_t slot = qHash(form) & m_mask;; slot = (slot + 1) & m_mask) {
+        const std::uint32_t held = m_slots[slot];
+        if (held == 0)
+            return kRare;
+        if (m_forms.bytesAt(qsizetype(held) - 1) == form)
+            return held;
+    }
 }
 
 std::uint32_t CommonnessRanks::rank(QStringView form) const
@@ -67,7 +86,7 @@ std::uint32_t CommonnessRanks::rank(QStringView form) const
 std::vector<std::uint32_t> CommonnessRanks::ranksOf(const WordList &list) const
 {
     std::vector<std::uint32_t> ranks(std::size_t(list.count()), kRare);
-    if (m_ranks.isEmpty())
+    if (m_slots.empty())
         return ranks;
     for (qsizetype i = 0; i < list.count(); ++i)
         ranks[std::size_t(i)] = rank(list.bytesAt(i));

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "WordList.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -11,8 +13,6 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-class WordList;
 
 /*!
     How common each form of the complete vocabulary is: the file verbix2.frq
@@ -60,7 +60,9 @@ public:
 
 private:
     QString m_path;
-    QHash<QByteArray, std::uint32_t> m_ranks;
+    WordList m_forms;                   // the file's lines
+    std::vector<std::uint32_t> m_slots; // by hash: a rank, or 0
+    std::size_t m_mask = 0;
     QString m_note;
     bool m_loaded = false;
     bool m_available = false;
