@@ -7,6 +7,7 @@
 //
 // The palindrome scan walks the same list without a lookup and is the reference: the ratio
 // of each benchmark to it shows what the lookups cost, whatever the machine.
+#include "io/MemoryReuse.h"
 #include "lexicon/Collation.h"
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
@@ -117,6 +118,7 @@ BENCHMARK(BM_Analysis26)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    MemoryReuse::keepFreedMemory(); // as the programs do
     // --words=PATH is ours; everything else goes to Google Benchmark.
     int kept = 1;
     for (int i = 1; i < argc; ++i) {

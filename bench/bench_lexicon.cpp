@@ -3,6 +3,7 @@
 // Loading the word files and scanning a vocabulary by pattern, side by side with a plain
 // backtracking matcher and with grep -E over the same file.
 #include "BenchWords.h"
+#include "io/MemoryReuse.h"
 
 #include "lexicon/CodePage.h"
 #include "lexicon/Lexicon.h"
@@ -193,6 +194,7 @@ BENCHMARK(BM_GrepProcess)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseR
 
 int main(int argc, char **argv)
 {
+    MemoryReuse::keepFreedMemory(); // as the programs do
     benchmark::Initialize(&argc, argv);
     std::fprintf(stderr, "Vocabulary: %s\n", qPrintable(fixture().origin));
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 // its reference in the same run: a query against the Vocabolario page's scan of the same
 // pattern, a constrained anagram search against the same search without the constraint. The
 // counter "ratio" is the query's time over the reference's, both timed alternately.
+#include "io/MemoryReuse.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/QueryPattern.h"
 #include "lexicon/WordList.h"
@@ -289,4 +290,13 @@ BENCHMARK(BM_AnagramConstraint)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    MemoryReuse::keepFreedMemory(); // as the programs do
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,6 +7,7 @@
 // 32-bit address each), which is the most it ever holds beyond its final size.
 //
 //   build/bench/bench_results [--data=DIR]
+#include "io/MemoryReuse.h"
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
 #include "search/AnagramSearch.h"
@@ -87,6 +88,7 @@ BENCHMARK(BM_LinesToTheLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
+    MemoryReuse::keepFreedMemory(); // as the programs do
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--data=", 7) == 0)

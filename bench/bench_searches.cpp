@@ -3,6 +3,7 @@
 // In-process figures of the anagram and letter searches over a large vocabulary: the search
 // alone, without loading the word files or writing lines. The vocabulary is the verbix2.voc
 // of the folder named by VERBIX_BENCH_DATA (bench/run-anagram-bench.sh builds one).
+#include "io/MemoryReuse.h"
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
 #include "search/AnagramSearch.h"
@@ -104,4 +105,13 @@ BENCHMARK_CAPTURE(letters, aeiou, "aeiou")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(letters, a, "a")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(letters, zz, "zz")->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    MemoryReuse::keepFreedMemory(); // as the programs do
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,6 +4,7 @@
 // (the page's box typed into, its button pressed, the run waited for until the list is laid
 // out) and the same engine writing into a plain in-memory list; the two take turns, after one
 // warm-up each, and the medians are compared. See bench/README.md.
+#include "io/MemoryReuse.h"
 #include "lexicon/Lexicon.h"
 #include "search/AnagramSearch.h"
 #include "search/LineListSink.h"
@@ -129,6 +130,7 @@ double median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
+    MemoryReuse::keepFreedMemory(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();

@@ -4,9 +4,10 @@
 // src/ui/main.cpp, with an exit as soon as the main window has been painted once. Timed as a
 // whole process beside `verbix-cli --help` by bench/run-startup-bench.sh (offscreen, in the
 // folder holding the word files).
+#include "io/MemoryReuse.h"
 #include "lexicon/Lexicon.h"
-#include "widgets/QtDialogs.h"
 #include "ui/MainWindow.h"
+#include "widgets/QtDialogs.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,6 +30,7 @@ public:
 
 int main(int argc, char *argv[])
 {
+    MemoryReuse::keepFreedMemory(); // as the programs do
     QApplication app(argc, argv);
     QtDialogs dialogs;
     Lexicon lexicon;

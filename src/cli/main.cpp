@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "CliApp.h"
+#include "io/MemoryReuse.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    MemoryReuse::keepFreedMemory();
     try {
         // Arguments are UTF-8 whatever the locale says.
         QStringList arguments;

@@ -330,6 +330,8 @@ private:
     // Lists the tuple m_tuple[0..k) unless it is the typed text of a 1- or 2-word section.
     bool listTuple()
     {
+        if (m_extras.ranked)
+            return gatherLine();
         m_line.resize(0);
         if (!m_extras.keys) {
             for (int i = 0; i < m_k; ++i) {
@@ -339,16 +341,10 @@ private:
             }
             if (m_k <= 2 && m_line == m_search.m_typed)
                 return true;
-        } else {
-            // Gathered lines are held to what a result list can hold.
-            if (m_extras.ranked && m_extras.ranked->count() >= LineListSink::kDefaultLimit) {
-                m_end = RunEnd::Overflowed;
-                return false;
-            }
-            if (!constrainedLine())
-                return true;
+        } else if (!constrainedLine()) {
+            return true;
         }
-        if (!m_extras.ranked && !m_sink.append(m_line)) {
+        if (!m_sink.append(m_line)) {
             m_end = RunEnd::Overflowed;
             return false;
         }
@@ -361,35 +357,45 @@ private:
         return true;
     }
 
-    // The line of a constrained run: the tuple's words and the required ones, each where the
-    // included-words order puts it; false when it is the typed text of a 1- or 2-word line.
-    // A ranked run gathers the line's rank and word places instead, and checks the typed text
-    // when it lists the line.
-    bool constrainedLine()
+    // The ranked run's record of the tuple's line, listed when the section ends: its rank, then
+    // its words' places in line order (the typed text is left out then). Gathered lines are
+    // held to what a result list can hold.
+    [[gnu::noinline]] bool gatherLine()
     {
-        // The tuple's words are in included order already, and so are the required ones: one
-        // merge puts each where the order wants it.
+        if (m_extras.ranked->count() >= LineListSink::kDefaultLimit) {
+            m_end = RunEnd::Overflowed;
+            return false;
+        }
         const auto &required = m_extras.required;
         const auto &keys = *m_extras.keys;
+        const auto &ranks = *m_extras.ranks;
+        const auto &places = *m_extras.places;
+        std::uint32_t *out = m_extras.ranked->addLine();
+        std::uint32_t rank = m_extras.requiredRank;
+        for (int i = 0; i < m_k; ++i)
+            rank = std::max(rank, ranks[std::size_t(m_tuple[i])]);
+        *out++ = rank;
         std::size_t r = 0;
-        if (m_extras.ranked) {
-            std::uint32_t *out = m_extras.ranked->addLine();
-            const auto &ranks = *m_extras.ranks;
-            const auto &places = *m_extras.places;
-            std::uint32_t rank = m_extras.requiredRank;
-            for (int i = 0; i < m_k; ++i)
-                rank = std::max(rank, ranks[std::size_t(m_tuple[i])]);
-            *out++ = rank;
-            for (int i = 0; i < m_k; ++i) {
-                const auto word = std::size_t(m_tuple[i]);
-                for (; r < required.size() && required[r].key <= keys[word]; ++r)
-                    *out++ = required[r].place;
-                *out++ = places[word];
-            }
-            for (; r < required.size(); ++r)
+        for (int i = 0; i < m_k; ++i) {
+            const auto word = std::size_t(m_tuple[i]);
+            for (; r < required.size() && required[r].key <= keys[word]; ++r)
                 *out++ = required[r].place;
-            return true;
+            *out++ = places[word];
         }
+        for (; r < required.size(); ++r)
+            *out++ = required[r].place;
+        ++m_search.m_count;
+        return true;
+    }
+
+    // The line of a constrained run: the tuple's words and the required ones, each where the
+    // included-words order puts it; false when it is the typed text of a 1- or 2-word line.
+    bool constrainedLine()
+    {
+        // The tuple's words are in included order already, and so are the required ones
+        // (sorted by key): one merge puts each where the order wants it.
+        const auto &required = m_extras.required;
+        std::size_t r = 0;
         int words = 0;
         const auto put = [this, &words](QStringView word) {
             if (words++ > 0)
@@ -398,13 +404,16 @@ private:
         };
         for (int i = 0; i < m_k; ++i) {
             const int word = m_tuple[i];
-            for (; r < required.size() && required[r].key <= keys[std::size_t(word)]; ++r)
+            const qint64 key = (*m_extras.keys)[std::size_t(word)];
+            for (; r < required.size() && required[r].key <= key; ++r)
                 put(required[r].word);
             put(m_included.at(word));
         }
         for (; r < required.size(); ++r)
             put(required[r].word);
-        return !(words <= 2 && m_line == m_search.m_typed);
+        if (words <= 2 && m_line == m_search.m_typed)
+            return false;
+        return true;
     }
 
     // Chooses words level..k-1 among the candidates of level, which all fit in rest and are

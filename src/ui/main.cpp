@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "MainWindow.h"
 #include "UiLanguage.h"
+#include "io/MemoryReuse.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/UserWords.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char *argv[])
 {
+    MemoryReuse::keepFreedMemory();
     QApplication app(argc, argv);
     // Set once, before anything asks for a settings or data location: ~/.config/VerBix/verbix.conf.
     QApplication::setOrganizationName(QStringLiteral("VerBix"));
