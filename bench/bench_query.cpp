@@ -290,13 +290,7 @@ BENCHMARK(BM_AnagramConstraint)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    MemoryReuse::keepFreedMemory(); // as the programs do
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The allocator set as the programs set it, before anything runs.
+[[maybe_unused]] const bool kFreedMemoryKept = (MemoryReuse::keepFreedMemory(), true);
+
+BENCHMARK_MAIN();

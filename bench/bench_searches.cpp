@@ -105,13 +105,7 @@ BENCHMARK_CAPTURE(letters, aeiou, "aeiou")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(letters, a, "a")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(letters, zz, "zz")->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    MemoryReuse::keepFreedMemory(); // as the programs do
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The allocator set as the programs set it, before anything runs.
+[[maybe_unused]] const bool kFreedMemoryKept = (MemoryReuse::keepFreedMemory(), true);
+
+BENCHMARK_MAIN();
