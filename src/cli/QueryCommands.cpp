@@ -220,9 +220,14 @@ int constrainedAnagram(CliContext &context)
         constraints.byCommonness = sort == QStringLiteral("freq");
     }
 
+    // The list printed streams to stdout as the run goes (ranked lines as each section ends);
+    // the other one is not printed, so it streams nowhere.
+    const bool printIncluded = context.has(QStringLiteral("included"));
+    LineList otherLines;
+    otherLines.streamTo([](QStringView) {});
+    LineList &anagramLines = printIncluded ? otherLines : context.output();
+    LineList &includedLines = printIncluded ? context.output() : otherLines;
     WordList included;
-    LineList anagramLines;
-    LineList includedLines;
     LineListSink anagramSink(anagramLines);
     LineListSink includedSink(includedLines);
     AnagramSearch search(*vocabulary, phrase, counts);
@@ -239,10 +244,6 @@ int constrainedAnagram(CliContext &context)
     }
     context.finishRun(result);
     RunTexts::closeList(SearchKind::Anagramma, counter, anagramLines);
-    // Ranked lines are only known at the end, so the lines go out once the run is over.
-    const LineList &chosen = context.has(QStringLiteral("included")) ? includedLines : anagramLines;
-    for (qsizetype i = 0; i < chosen.count(); ++i)
-        context.output().append(chosen.at(i));
     return CliContext::kOk;
 }
 
