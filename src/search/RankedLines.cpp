@@ -30,8 +30,8 @@ bool isPlain(QStringView word)
 }
 
 // Ranked runs follow one another: the buffers of the last one are kept for the next, so that
-// a run does not pay for fresh memory again. Up to 64 MiB is kept.
-constexpr std::size_t kKeptEntries = std::size_t(16) << 20;
+// a run does not pay for fresh memory again. Up to 16 MiB each is kept.
+constexpr std::size_t kKeptEntries = std::size_t(4) << 20;
 thread_local RankedLines::Buffer t_spareData;
 thread_local RankedLines::Buffer t_spareOrder;
 

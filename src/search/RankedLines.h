@@ -31,7 +31,7 @@
     words equal but for accents; then each rank's runs of ordered lines are found
     and merged, touching only the lines that overlap.
 
-    The buffers of one run are kept for the next (up to 64 MiB), since fresh
+    The buffers of one run are kept for the next (up to 16 MiB each), since fresh
     memory costs a page fault per 4 KiB, more than the lines it holds.
 */
 class RankedLines final
