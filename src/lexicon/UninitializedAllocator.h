@@ -28,6 +28,11 @@ template <typename T> class UninitializedAllocator : public std::allocator<T>
     static constexpr std::size_t kMapped = std::size_t(1) << 20;
     static constexpr std::size_t kHuge = std::size_t(2) << 20;
     static constexpr std::size_t kPage = 4096;
+#ifdef MADV_POPULATE_WRITE
+    static constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
+#else
+    static constexpr int kPopulateWrite = 23; // Linux 5.14 and later
+#endif
     static std::size_t mappedSize(std::size_t bytes) { return (bytes + kPage - 1) & ~(kPage - 1); }
 
 public:
@@ -60,6 +65,9 @@ public:
         if (const std::size_t tail = start + kHuge - aligned)
             ::munmap(reinterpret_cast<void *>(aligned + size), tail);
         ::madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE);
+        // The buffer is about to be written in full: its pages are made now, in one call,
+        // rather than one fault at a time (a kernel without this advice faults them as before).
+        ::madvise(reinterpret_cast<void *>(aligned), size, kPopulateWrite);
         return reinterpret_cast<T *>(aligned);
     }
     void deallocate(T *p, std::size_t n) noexcept

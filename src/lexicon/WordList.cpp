@@ -53,14 +53,27 @@ WordList WordList::fromEntryBytes(Bytes bytes, Offsets offsets)
     WordList list;
     list.m_bytes = std::move(bytes);
     list.m_offsets = std::move(offsets);
-    list.decodeText();
+    list.m_textMade = false;
     return list;
 }
 
-void WordList::decodeText()
+WordList WordList::fromEntryBytes(Bytes bytes, Offsets offsets, Offsets letters)
 {
+    WordList list = fromEntryBytes(std::move(bytes), std::move(offsets));
+    if (letters.size() != std::size_t(list.count()))
+        throw std::invalid_argument("WordList::fromEntryBytes: one letter set per entry");
+    list.m_letters = std::move(letters);
+    list.m_lettersMade = true;
+    return list;
+}
+
+void WordList::makeText() const
+{
+    makeOrFail([this] {
+        m_text.clear();
+        m_text.resize(m_offsets.back()); // no zero-filling: every unit is written below
+    });
     const std::size_t size = m_offsets.back();
-    m_text.resize(size); // no zero-filling: every unit is written below
     const auto *in = reinterpret_cast<const unsigned char *>(m_bytes.data());
     char16_t *out = m_text.data();
     // Windows-1252 differs from Latin-1 only in 0x80-0x9F; a text without those bytes (every
@@ -75,10 +88,27 @@ void WordList::decodeText()
         for (std::size_t i = 0; i < size; ++i)
             out[i] = CodePage::toUnicode(in[i]);
     }
+    m_textMade = true;
+}
+
+void WordList::appendEntryTo(qsizetype index, QString &out) const
+{
+    if (m_textMade) {
+        out.append(at(index));
+        return;
+    }
+    const QByteArrayView bytes = bytesAt(index);
+    const qsizetype start = out.size();
+    out.resize(start + bytes.size());
+    QChar *to = out.data() + start;
+    for (const char byte : bytes)
+        *to++ = QChar(CodePage::toUnicode(static_cast<unsigned char>(byte)));
 }
 
 void WordList::append(QStringView entry)
 {
+    if (!m_textMade)
+        makeText();
     dropDerived();
     const std::size_t start = m_offsets.back();
     const std::size_t end = start + std::size_t(entry.size());
@@ -97,6 +127,7 @@ void WordList::clear()
 {
     dropDerived();
     m_text.clear();
+    m_textMade = true;
     m_bytes.clear();
     m_offsets.assign(1, 0);
 }

@@ -57,13 +57,18 @@ public:
     //! A list over entries already split: entry i is bytes [offsets[i], offsets[i + 1]).
     //! Takes both buffers as they are (bytes may hold spare room after the last entry).
     static WordList fromEntryBytes(Bytes bytes, Offsets offsets);
+    //! The same with the letters of every entry already made (see lettersAt()), one per entry.
+    static WordList fromEntryBytes(Bytes bytes, Offsets offsets, Offsets letters);
 
     qsizetype count() const { return qsizetype(m_offsets.size()) - 1; }
     bool isEmpty() const { return count() == 0; }
 
-    //! The entry as stored; valid until the list changes.
+    //! The entry as stored; valid until the list changes. A list read from a file decodes all
+    //! its entries on the first call.
     QStringView at(qsizetype index) const
     {
+        if (!m_textMade)
+            makeText();
         const auto begin = m_offsets[std::size_t(index)];
         return QStringView(m_text.data() + begin,
                            qsizetype(m_offsets[std::size_t(index) + 1]) - begin);
@@ -82,6 +87,8 @@ public:
             makeLetters();
         return m_letters[std::size_t(index)];
     }
+    //! Appends the entry to out; decodes only this entry when the list has not decoded all.
+    void appendEntryTo(qsizetype index, QString &out) const;
     qsizetype lengthAt(qsizetype index) const
     {
         return qsizetype(m_offsets[std::size_t(index) + 1]) -
@@ -108,11 +115,12 @@ public:
 private:
     void dropDerived();
     void makeLetters() const;
-    void decodeText();
+    void makeText() const;
     const std::uint8_t *keyAt(qsizetype index) const;
     qsizetype indexOfEntry(QStringView entry) const;
 
-    std::vector<char16_t, UninitializedAllocator<char16_t>> m_text;
+    mutable std::vector<char16_t, UninitializedAllocator<char16_t>> m_text;
+    mutable bool m_textMade = true; // false for a list read from a file, until at() needs it
     Bytes m_bytes;
     Offsets m_offsets;
 

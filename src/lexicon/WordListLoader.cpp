@@ -44,23 +44,31 @@ WordList splitEntries(WordList::Bytes bytes)
     const std::size_t entries = breaks + (lastLineOpen ? 1 : 0);
 
     WordList::Offsets offsets;
-    offsets.resize(entries + 2); // one more: the loop below writes the open entry's end ahead
+    offsets.resize(entries + 1);
+    WordList::Offsets letters; // the letters a to z of each entry, made in the same pass
+    letters.resize(entries);
     std::uint32_t *ends = offsets.data() + 1;
     offsets[0] = 0;
-    std::uint32_t kept = 0;
+    // Line by line, in one pass: each byte moves down over the CRs and line feeds dropped so
+    // far, and its letter is noted.
+    std::size_t kept = 0;
     std::size_t entry = 0;
-    // Without a branch per byte: each byte is written at the kept position and counts only
-    // when it is not a CR or LF; the current entry's end is written ahead at every byte.
-    for (std::size_t i = 0; i < end; ++i) {
-        const char c = data[i];
-        data[kept] = c;
-        const bool lineFeed = c == '\n';
-        kept += std::uint32_t(!lineFeed & (c != '\r'));
-        ends[entry] = kept;
-        entry += lineFeed;
+    std::size_t i = 0;
+    while (i < end) {
+        std::uint32_t held = 0;
+        for (; i < end && data[i] != '\n'; ++i) {
+            const auto c = static_cast<unsigned char>(data[i]);
+            data[kept] = char(c);
+            kept += c != '\r';
+            const unsigned offset = c - unsigned('a');
+            held |= offset < 26 ? std::uint32_t(1) << offset : 0;
+        }
+        ends[entry] = std::uint32_t(kept);
+        letters[entry] = held;
+        ++entry;
+        ++i; // past the line feed
     }
-    offsets.resize(entries + 1);
-    return WordList::fromEntryBytes(std::move(bytes), std::move(offsets));
+    return WordList::fromEntryBytes(std::move(bytes), std::move(offsets), std::move(letters));
 }
 
 [[noreturn]] void fail(const QString &path, const char *why)

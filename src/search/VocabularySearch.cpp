@@ -29,13 +29,11 @@ RangeEdits followPattern(QStringView pattern, RangeEdits edits)
 
 namespace {
 
-// Builds a result line into a buffer the scan reuses, so listing allocates nothing per word.
-void writeResultLine(QString &line, QStringView word)
+// Ends a result line whose word, of length letters, is already in line.
+void endResultLine(QString &line, qsizetype length)
 {
-    line.clear();
-    line.append(word);
     line.append(QStringLiteral(" ("));
-    line.append(QString::number(word.size()));
+    line.append(QString::number(length));
     line.append(u')');
 }
 
@@ -43,8 +41,8 @@ void writeResultLine(QString &line, QStringView word)
 
 QString resultLine(QStringView word)
 {
-    QString line;
-    writeResultLine(line, word);
+    QString line = word.toString();
+    endResultLine(line, word.size());
     return line;
 }
 
@@ -58,7 +56,11 @@ RunResult run(const WordList &list, QStringView patternText, LengthRange range, 
             return false;
         if ((list.lettersAt(i) & required) != required || !matcher.matches(list.bytesAt(i)))
             return false;
-        writeResultLine(line, list.at(i));
+        // Into a buffer the scan reuses, so listing allocates nothing per word; only the words
+        // listed are decoded.
+        line.resize(0);
+        list.appendEntryTo(i, line);
+        endResultLine(line, length);
         return true;
     });
 }
