@@ -75,7 +75,23 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, expected);
         const WordList list = WordListLoader::parse(bytes);
-        QCOMPARE(entries(list), expected);
+        QCOMPARE(list.count(), expected.size());
+        // Before the list decodes its whole text (entry by entry), and after.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (qsizetype i = 0; i < list.count(); ++i) {
+                QString entry = u"x"_s;
+                list.appendEntryTo(i, entry);
+                QCOMPARE(entry, u"x"_s + expected[i]);
+                std::uint32_t letters = 0;
+                for (const QChar c : expected[i]) {
+                    if (c >= u'a' && c <= u'z')
+                        letters |= std::uint32_t(1) << (c.unicode() - u'a');
+                }
+                QCOMPARE(list.lettersAt(i), letters);
+            }
+            if (pass == 0)
+                QCOMPARE(entries(list), expected);
+        }
         QCOMPARE(WordListLoader::countEntries(bytes), expected.size());
         for (qsizetype i = 0; i < list.count(); ++i) {
             QCOMPARE(list.lengthAt(i), list.at(i).size());
