@@ -46,6 +46,13 @@ QString resultLine(QStringView word)
     return line;
 }
 
+void writeResultLine(QString &line, const WordList &list, qsizetype index)
+{
+    line.resize(0);
+    list.appendEntryTo(index, line);
+    endResultLine(line, list.lengthAt(index));
+}
+
 RunResult run(const WordList &list, QStringView patternText, LengthRange range, ResultSink &sink)
 {
     const PatternMatcher matcher(StringUtils::toLowerAscii(patternText));
@@ -58,9 +65,7 @@ RunResult run(const WordList &list, QStringView patternText, LengthRange range, 
             return false;
         // Into a buffer the scan reuses, so listing allocates nothing per word; only the words
         // listed are decoded.
-        line.resize(0);
-        list.appendEntryTo(i, line);
-        endResultLine(line, length);
+        writeResultLine(line, list, i);
         return true;
     });
 }

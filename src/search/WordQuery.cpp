@@ -260,6 +260,7 @@ RunResult run(const QueryPattern &pattern, const Options &options, const Source 
         const WordList &list = *vocabulary.list;
         const qsizetype count = list.count();
         int untilPump = 0;
+        QString line;
         for (qsizetype i = 0; i < count; ++i) {
             if (--untilPump <= 0) {
                 untilPump = kPumpInterval;
@@ -272,7 +273,8 @@ RunResult run(const QueryPattern &pattern, const Options &options, const Source 
                 continue;
             if (options.limit > 0 && result.count >= options.limit)
                 break;
-            if (!sink.append(VocabularySearch::resultLine(list.at(i)))) {
+            VocabularySearch::writeResultLine(line, list, i);
+            if (!sink.append(line)) {
                 result.end = RunEnd::Overflowed;
                 return result;
             }
