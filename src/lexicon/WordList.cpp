@@ -93,6 +93,9 @@ void WordList::makeText() const
 
 void WordList::appendEntryTo(qsizetype index, QString &out) const
 {
+    // A scan that lists many entries is better served by decoding the whole text at once.
+    if (!m_textMade && ++m_entriesDecoded > std::max<qsizetype>(1024, count() / 16))
+        makeText();
     if (m_textMade) {
         out.append(at(index));
         return;
@@ -101,8 +104,10 @@ void WordList::appendEntryTo(qsizetype index, QString &out) const
     const qsizetype start = out.size();
     out.resize(start + bytes.size());
     QChar *to = out.data() + start;
-    for (const char byte : bytes)
-        *to++ = QChar(CodePage::toUnicode(static_cast<unsigned char>(byte)));
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *to++ = QChar((b & 0xE0) == 0x80 ? CodePage::toUnicode(b) : char16_t(b));
+    }
 }
 
 void WordList::append(QStringView entry)

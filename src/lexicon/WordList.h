@@ -121,6 +121,7 @@ private:
 
     mutable std::vector<char16_t, UninitializedAllocator<char16_t>> m_text;
     mutable bool m_textMade = true; // false for a list read from a file, until at() needs it
+    mutable qsizetype m_entriesDecoded = 0; // by appendEntryTo() while the text is not made
     Bytes m_bytes;
     Offsets m_offsets;
 
