@@ -7,6 +7,8 @@
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
 
+#include <iterator>
+
 namespace VocabularySearch {
 
 RangeEdits followPattern(QStringView pattern, RangeEdits edits)
@@ -29,12 +31,21 @@ RangeEdits followPattern(QStringView pattern, RangeEdits edits)
 
 namespace {
 
-// Ends a result line whose word, of length letters, is already in line.
+// Ends a result line whose word, of length letters, is already in line: " (length)", written
+// without a temporary string, since a scan may list every word of a vocabulary.
 void endResultLine(QString &line, qsizetype length)
 {
-    line.append(QStringLiteral(" ("));
-    line.append(QString::number(length));
-    line.append(u')');
+    char16_t tail[24];
+    int at = int(std::size(tail));
+    tail[--at] = u')';
+    auto value = quint64(length);
+    do {
+        tail[--at] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    tail[--at] = u'(';
+    tail[--at] = u' ';
+    line.append(QStringView(tail + at, qsizetype(std::size(tail)) - at));
 }
 
 } // namespace
