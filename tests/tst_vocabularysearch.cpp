@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
+#include "lexicon/WordListLoader.h"
 #include "search/LineListSink.h"
 #include "search/RunTexts.h"
 #include "search/VocabularySearch.h"
@@ -44,6 +45,20 @@ private slots:
         QCOMPARE(search(list, u"CÀSA"_s), (QStringList{QString(), u" Nessuna parola trovata."_s}));
         QCOMPARE(search(list, u"*"_s).size(), list.count());
         QVERIFY(search(list, u"*"_s).contains(u" (0)"_s));
+    }
+
+    // Lines of every length a word may have, from a list read as a file is (its text not yet
+    // decoded) and from the same list decoded.
+    void resultLinesOfEveryLength()
+    {
+        const QByteArray bytes = "a\r\nperch\xe9\r\nsopraffino\r\n\x80uro\r\n"
+                                 "precipitevolissimevolmente\r\n";
+        const QStringList expected{u"a (1)"_s, u"perch\u00E9 (6)"_s, u"sopraffino (10)"_s,
+                                   u"\u20ACuro (4)"_s, u"precipitevolissimevolmente (26)"_s};
+        const WordList read = WordListLoader::parse(bytes);
+        QCOMPARE(search(read, u"*"_s), expected);
+        QVERIFY(!read.at(0).isEmpty()); // decodes the whole text
+        QCOMPARE(search(read, u"*"_s), expected);
     }
 
     void lengthRange()
