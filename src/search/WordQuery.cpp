@@ -345,8 +345,10 @@ RunResult run(const QueryPattern &pattern, const Options &options, const Source 
     if (options.limit > 0 && qsizetype(hits.size()) > options.limit)
         hits.resize(std::size_t(options.limit));
 
+    QString line;
     for (const Hit &h : hits) {
-        if (!sink.append(VocabularySearch::resultLine(h.list->at(h.index)))) {
+        VocabularySearch::writeResultLine(line, *h.list, h.index);
+        if (!sink.append(line)) {
             result.end = RunEnd::Overflowed;
             return result;
         }
