@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "WordQuery.h"
 
+#include "ListWalk.h"
+
 #include "lexicon/CodePage.h"
 #include "lexicon/Collation.h"
 #include "lexicon/CommonnessRanks.h"
@@ -258,29 +260,15 @@ RunResult run(const QueryPattern &pattern, const Options &options, const Source 
         if (!vocabulary.list)
             return result;
         const WordList &list = *vocabulary.list;
-        const qsizetype count = list.count();
-        int untilPump = 0;
-        QString line;
-        for (qsizetype i = 0; i < count; ++i) {
-            if (--untilPump <= 0) {
-                untilPump = kPumpInterval;
-                if (sink.pump(result.count)) {
-                    result.end = RunEnd::Stopped;
-                    return result;
-                }
-            }
-            if (!filter.accepts(list, vocabulary.ranks, i))
-                continue;
-            if (options.limit > 0 && result.count >= options.limit)
-                break;
+        qsizetype listed = 0;
+        return ListWalk::run(list, sink, [&](qsizetype i, QString &line) {
+            if ((options.limit > 0 && listed >= options.limit) ||
+                !filter.accepts(list, vocabulary.ranks, i))
+                return false;
             VocabularySearch::writeResultLine(line, list, i);
-            if (!sink.append(line)) {
-                result.end = RunEnd::Overflowed;
-                return result;
-            }
-            ++result.count;
-        }
-        return result;
+            ++listed;
+            return true;
+        });
     }
 
     std::vector<Hit> vocabularyHits;
