@@ -50,32 +50,31 @@ void CommonnessRanks::setData(QByteArrayView bytes)
         const QByteArrayView form = m_forms.bytesAt(qsizetype(i));
         if (form.isEmpty())
             continue; // a blank line still takes its rank number
-        for (std::size_t slot = qHash(form) & m_mask;; slot = (slot + 1) & m_mask) {
-            const std::uint32_t held = m_slots[slot];
-            if (held == 0) {
-                m_slots[slot] = std::uint32_t(i + 1);
-                break;
-            }
-            if (m_forms.bytesAt(qsizetype(held) - 1) == form)
-                break;
-        }
+        std::uint32_t &slot = m_slots[slotOf(form)];
+        if (slot == 0)
+            slot = std::uint32_t(i + 1);
     }
     m_loaded = true;
     m_available = true;
     m_note.clear();
 }
 
+std::size_t CommonnessRanks::slotOf(QByteArrayView form) const
+{
+    std::size_t slot = qHash(form) & m_mask;
+    for (; m_slots[slot] != 0; slot = (slot + 1) & m_mask) {
+        if (m_forms.bytesAt(qsizetype(m_slots[slot]) - 1) == form)
+            break;
+    }
+    return slot;
+}
+
 std::uint32_t CommonnessRanks::rank(QByteArrayView form) const
 {
     if (m_slots.empty())
         return kRare;
-    for (std::size_t slot = qHash(form) & m_mask;; slot = (slot + 1) & m_mask) {
-        const std::uint32_t held = m_slots[slot];
-        if (held == 0)
-            return kRare;
-        if (m_forms.bytesAt(qsizetype(held) - 1) == form)
-            return held;
-    }
+    const std::uint32_t held = m_slots[slotOf(form)];
+    return held == 0 ? kRare : held;
 }
 
 std::uint32_t CommonnessRanks::rank(QStringView form) const

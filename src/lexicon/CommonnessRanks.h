@@ -59,6 +59,9 @@ public:
     static QString missingNote();
 
 private:
+    //! The slot that holds form, or the free slot where it would go.
+    std::size_t slotOf(QByteArrayView form) const;
+
     QString m_path;
     WordList m_forms;                   // the file's lines
     std::vector<std::uint32_t> m_slots; // by hash: a rank, or 0
