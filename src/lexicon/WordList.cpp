@@ -14,12 +14,6 @@
 
 namespace {
 
-std::uint32_t letterBit(unsigned char byte)
-{
-    const unsigned offset = byte - unsigned('a');
-    return offset < 26 ? std::uint32_t(1) << offset : 0;
-}
-
 // Runs make(), reporting memory that runs out as a list that could not be loaded.
 template <typename Make> void makeOrFail(Make make)
 {

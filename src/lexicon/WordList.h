@@ -80,6 +80,12 @@ public:
         return QByteArrayView(m_bytes.data() + begin,
                               qsizetype(m_offsets[std::size_t(index) + 1]) - begin);
     }
+    //! The bit of a Windows-1252 byte among the letters a to z (0 to 25), or 0 for any other.
+    static std::uint32_t letterBit(unsigned char byte)
+    {
+        const unsigned offset = byte - unsigned('a');
+        return offset < 26 ? std::uint32_t(1) << offset : 0;
+    }
     //! The letters a to z the entry holds, as bits 0 to 25 (made for every entry on first use).
     std::uint32_t lettersAt(qsizetype index) const
     {

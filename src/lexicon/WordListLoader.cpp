@@ -60,8 +60,7 @@ WordList splitEntries(WordList::Bytes bytes)
             const auto c = static_cast<unsigned char>(data[i]);
             data[kept] = char(c);
             kept += c != '\r';
-            const unsigned offset = c - unsigned('a');
-            held |= offset < 26 ? std::uint32_t(1) << offset : 0;
+            held |= WordList::letterBit(c);
         }
         ends[entry] = std::uint32_t(kept);
         letters[entry] = held;
