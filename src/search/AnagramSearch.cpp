@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -685,6 +686,43 @@ QString constraintWord(const QString &text)
     return StringUtils::toLowerAscii(text.trimmed());
 }
 
+// Makes ranks dense, in place, their order kept (the rare ones last), together with the
+// required words' rank; returns how many distinct ranks there are. A bitmap of the ranks
+// present, counted up to each rank, does it in two passes.
+std::uint32_t makeDense(std::vector<std::uint32_t> &ranks, std::uint32_t &requiredRank)
+{
+    std::uint32_t top = 0;
+    for (const std::uint32_t rank : ranks) {
+        if (rank != CommonnessRanks::kRare)
+            top = std::max(top, rank + 1);
+    }
+    if (requiredRank != CommonnessRanks::kRare)
+        top = std::max(top, requiredRank + 1);
+    const auto slot = [top](std::uint32_t rank) {
+        return rank == CommonnessRanks::kRare ? top : rank;
+    };
+    std::vector<std::uint64_t> present(std::size_t(top) / 64 + 1, 0);
+    const auto mark = [&](std::uint32_t rank) {
+        const std::uint32_t s = slot(rank);
+        present[s / 64] |= std::uint64_t(1) << (s % 64);
+    };
+    for (const std::uint32_t rank : ranks)
+        mark(rank);
+    mark(requiredRank);
+    std::vector<std::uint32_t> before(present.size() + 1, 0);
+    for (std::size_t w = 0; w < present.size(); ++w)
+        before[w + 1] = before[w] + std::uint32_t(std::popcount(present[w]));
+    const auto dense = [&](std::uint32_t rank) {
+        const std::uint32_t s = slot(rank);
+        const std::uint64_t below = (std::uint64_t(1) << (s % 64)) - 1;
+        return before[s / 64] + std::uint32_t(std::popcount(present[s / 64] & below));
+    };
+    for (std::uint32_t &rank : ranks)
+        rank = dense(rank);
+    requiredRank = dense(requiredRank);
+    return before.back();
+}
+
 } // namespace
 
 RunResult AnagramSearch::runConstrained(const WordList &included,
@@ -773,37 +811,7 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
     std::vector<QStringView> placed;
     std::uint32_t rankCount = 1;
     if (c.byCommonness) {
-        // Dense ranks from a bitmap of the ranks present (the rare ones last).
-        std::uint32_t top = 0;
-        for (const std::uint32_t rank : ranks) {
-            if (rank != CommonnessRanks::kRare)
-                top = std::max(top, rank + 1);
-        }
-        if (extras.requiredRank != CommonnessRanks::kRare)
-            top = std::max(top, extras.requiredRank + 1);
-        const auto slot = [top](std::uint32_t rank) {
-            return rank == CommonnessRanks::kRare ? top : rank;
-        };
-        std::vector<std::uint64_t> present(std::size_t(top) / 64 + 1, 0);
-        const auto mark = [&](std::uint32_t rank) {
-            const std::uint32_t s = slot(rank);
-            present[s / 64] |= std::uint64_t(1) << (s % 64);
-        };
-        for (const std::uint32_t rank : ranks)
-            mark(rank);
-        mark(extras.requiredRank);
-        std::vector<std::uint32_t> before(present.size() + 1, 0);
-        for (std::size_t w = 0; w < present.size(); ++w)
-            before[w + 1] = before[w] + std::uint32_t(std::popcount(present[w]));
-        const auto dense = [&](std::uint32_t rank) {
-            const std::uint32_t s = slot(rank);
-            const std::uint64_t below = (std::uint64_t(1) << (s % 64)) - 1;
-            return before[s / 64] + std::uint32_t(std::popcount(present[s / 64] & below));
-        };
-        for (std::uint32_t &rank : ranks)
-            rank = dense(rank);
-        extras.requiredRank = dense(extras.requiredRank);
-        rankCount = before.back();
+        rankCount = makeDense(ranks, extras.requiredRank);
         // A required word that is also a walk word shares its place: one text, one place.
         std::size_t r = 0;
         auto &required = extras.required;
@@ -827,9 +835,9 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
         extras.limit = c.limit;
     }
     extras.ranks = &ranks;
-    RankedLines rankedLines(std::move(placed));
+    std::optional<RankedLines> rankedLines;
     if (c.byCommonness)
-        extras.ranked = &rankedLines;
+        extras.ranked = &rankedLines.emplace(std::move(placed));
 
     RunResult result;
     int written = 0;
@@ -846,19 +854,20 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
         }
         bool ended = false;
         if (m_requiredFit && k >= required) {
-            rankedLines.startSection(k);
+            if (rankedLines)
+                rankedLines->startSection(k);
             ended = !walk.section(k - required);
             if (ended && !walk.limitReached())
                 result.end = walk.ending();
             if (c.byCommonness) {
                 // Rarest word first by rank, then the collation order of the line.
                 m_count = written;
-                for (const std::uint32_t i : rankedLines.order(rankCount)) {
+                for (const std::uint32_t i : rankedLines->order(rankCount)) {
                     if (c.limit > 0 && written >= c.limit) {
                         m_limitReached = true;
                         break;
                     }
-                    const QStringView line = rankedLines.text(i, text);
+                    const QStringView line = rankedLines->text(i, text);
                     if (k <= 2 && line == m_typed)
                         continue;
                     if (!anagramLines.append(line)) {
