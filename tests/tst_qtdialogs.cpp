@@ -62,6 +62,27 @@ private slots:
         QCOMPARE(text, u"uno\ndue"_s);
     }
 
+    // The message stays the text; what failed and why are the box's details.
+    void detailsGoUnderTheMessage()
+    {
+        QtDialogs dialogs;
+        QString text;
+        QString details;
+        QMessageBox::Icon seen = QMessageBox::NoIcon;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            details = box->detailedText();
+            seen = box->icon();
+            box->accept();
+        });
+        dialogs.detailedMessage(u"Errore nel caricamento del vocabolario."_s,
+                                u"/dati/verbix2.voc: No such file or directory"_s,
+                                Dialogs::Icon::Error);
+        QCOMPARE(text, u"Errore nel caricamento del vocabolario."_s);
+        QCOMPARE(details, u"/dati/verbix2.voc: No such file or directory"_s);
+        QCOMPARE(seen, QMessageBox::Critical);
+    }
+
     void aFailedSaveReopensInTheLastFolderThatWorked()
     {
         QTemporaryDir good;

@@ -22,6 +22,11 @@ QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::message(const QString &text, Icon icon)
 {
+    detailedMessage(text, QString(), icon);
+}
+
+void QtDialogs::detailedMessage(const QString &text, const QString &details, Icon icon)
+{
     // Texts of several lines are joined by a lone CR, which a Qt label does not break on.
     QString shown = text;
     shown.replace(u'\r', u'\n');
@@ -29,6 +34,8 @@ void QtDialogs::message(const QString &text, Icon icon)
                                       : icon == Icon::Error     ? QMessageBox::Critical
                                                                 : QMessageBox::NoIcon;
     QMessageBox box(picture, UiTexts::applicationTitle(), shown, QMessageBox::Ok, m_parent);
+    if (!details.isEmpty())
+        box.setDetailedText(QString(details).replace(u'\r', u'\n'));
     box.exec();
 }
 
