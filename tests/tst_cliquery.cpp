@@ -142,6 +142,8 @@ void TestCliQuery::refused_data()
 
     QTest::newRow("symbol in a set")
         << QStringList{u"query"_s, u"c[a+]"_s} << QByteArray("posizione 4");
+    QTest::newRow("emoji") << QStringList{u"query"_s, u"ca\U0001F600a"_s}
+                           << QByteArray("\xC2\xAB\xF0\x9F\x98\x80\xC2\xBB alla posizione 3");
     QTest::newRow("unclosed set") << QStringList{u"query"_s, u"--"_s, u"-[ab"_s}
                                   << QByteArray("non chiuso");
     QTest::newRow("empty set") << QStringList{u"query"_s, u"[]"_s} << QByteArray("vuoto");
