@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -156,6 +158,21 @@ private slots:
         QVERIFY(text.waitForFinished(60000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(printed.contains(u"casolare (8) [+slare]\noca (3) [+]"_s), qPrintable(printed));
+
+        // The PDF file is saved as every file is: a FIFO in its place is refused at once, with
+        // a message, instead of holding the program until something reads it.
+        QVERIFY(QFile::remove(pdf));
+        QCOMPARE(::mkfifo(QFile::encodeName(pdf).constData(), 0600), 0);
+        QString said;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            said = box->text();
+            box->accept();
+        });
+        QVERIFY(dialogs.print(job));
+        QVERIFY2(said.startsWith(u"Impossibile salvare il file "_s + pdf), qPrintable(said));
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(pdf).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 };
 
