@@ -48,8 +48,8 @@ public:
     QStringList messages;
     QList<Icon> icons;   // the picture of each message
     QStringList details; // the details of each message, empty for most
-    QString saveName;  // what the save dialog answers; empty: the user cancels
-    QString openName;  // what the open dialog answers; empty: the user cancels
+    QString saveName;    // what the save dialog answers; empty: the user cancels
+    QString openName;    // what the open dialog answers; empty: the user cancels
     int saveAsked = 0;
     int openAsked = 0;
     QList<QPair<QString, bool>> savesFinished; // each file written, and whether it worked

@@ -84,8 +84,7 @@ void TestCliQuery::results_data()
         << QStringList{u"query"_s, u"*"_s, u"--only"_s, u"sacr"_s, u"--reuse"_s}
         << QByteArray("a (1)\nara (3)\ncasa (4)\ncassa (5)\nsacra (5)\n");
     QTest::newRow("letter bank of spaces")
-        << QStringList{u"query"_s, u"a*"_s, u"--only"_s, u"  "_s}
-        << QByteArray("a (1)\nara (3)\n");
+        << QStringList{u"query"_s, u"a*"_s, u"--only"_s, u"  "_s} << QByteArray("a (1)\nara (3)\n");
     QTest::newRow("range") << QStringList{u"query"_s, u"*a"_s, u"--min=4"_s, u"--max=4"_s}
                            << QByteArray("casa (4)\ncosa (4)\nrosa (4)\nsera (4)\n");
     QTest::newRow("by commonness")

@@ -284,5 +284,6 @@ void TestCommonnessRanks::memoryFollowsTheFormsNotTheLines()
     QVERIFY2(used <= 6 * std::size_t(bytes.size()) + 4096,
              qPrintable(u"%1 bytes for a file of %2"_s.arg(used).arg(bytes.size())));
     if (forms <= 1)
-        QVERIFY2(used <= 4096 + (forms ? std::size_t(bytes.size()) : 0), qPrintable(QString::number(used)));
+        QVERIFY2(used <= 4096 + (forms ? std::size_t(bytes.size()) : 0),
+                 qPrintable(QString::number(used)));
 }

@@ -588,8 +588,7 @@ private slots:
         window.show();
         QVERIFY(QFile::remove(dir.filePath(u"verbix2.voc"_s)));
 
-        const QString details =
-            dir.filePath(u"verbix2.voc"_s) + u": "_s + qt_error_string(ENOENT);
+        const QString details = dir.filePath(u"verbix2.voc"_s) + u": "_s + qt_error_string(ENOENT);
         window.findChild<QAction *>(u"Infovocabolari1"_s)->trigger();
         QCOMPARE(m_dialogs->messages, QStringList{RunTexts::loadError()});
         QCOMPARE(m_dialogs->details, QStringList{details});

@@ -152,9 +152,9 @@ private slots:
         m_dialogs->openName = fifo;
         QTest::mouseClick(button(u"BitBtn1"_s), Qt::LeftButton);
         QCOMPARE(m_dialogs->messages.size(), 2);
-        QVERIFY2(m_dialogs->messages.last().contains(u"non è un file normale"_s,
-                                                     Qt::CaseInsensitive),
-                 qPrintable(m_dialogs->messages.last()));
+        QVERIFY2(
+            m_dialogs->messages.last().contains(u"non è un file normale"_s, Qt::CaseInsensitive),
+            qPrintable(m_dialogs->messages.last()));
         QCOMPARE(m_left->toPlainText(), u"ab"_s);
     }
 

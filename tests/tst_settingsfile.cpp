@@ -157,8 +157,8 @@ private slots:
         QTest::newRow("link to nothing") << u"dangling"_s << refused << u"non esiste"_s;
         QTest::newRow("too big") << u"big"_s << refused << u"1 MiB"_s;
         QTest::newRow("read error") << u"eio"_s << refused << qt_error_string(EIO);
-        QTest::newRow("not settings") << u"rubbish"_s << int(SettingsFile::State::Malformed)
-                                      << u"formato"_s;
+        QTest::newRow("not settings")
+            << u"rubbish"_s << int(SettingsFile::State::Malformed) << u"formato"_s;
     }
 
     void whatLoadFinds()
@@ -210,9 +210,10 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_size, before.st_size);
         QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                            QDir::NoDotAndDotDot),
-                 QStringList{u"verbix.conf"_s});
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{u"verbix.conf"_s});
     }
 
     // A disk that fails anywhere in a save: the old file stays byte for byte, with the reason.

@@ -176,7 +176,8 @@ void TestUserWords::failedSaveKeepsTheOldFile_data()
     QTest::addColumn<int>("failure");
     QTest::addColumn<qsizetype>("atByte");
     QTest::addColumn<int>("error");
-    QTest::newRow("disk full at the first byte") << int(Failure::FirstByte) << qsizetype(0) << ENOSPC;
+    QTest::newRow("disk full at the first byte")
+        << int(Failure::FirstByte) << qsizetype(0) << ENOSPC;
     QTest::newRow("disk full at byte 5") << int(Failure::Middle) << qsizetype(5) << ENOSPC;
     QTest::newRow("fsync") << int(Failure::Fsync) << qsizetype(0) << EIO;
     QTest::newRow("close") << int(Failure::Close) << qsizetype(0) << EDQUOT;
@@ -248,7 +249,6 @@ void TestUserWords::unreadableListsAreReported()
     QVERIFY(!loaded);
     QVERIFY(!imported);
     QCOMPARE(words.count(), 0);
-    QVERIFY2(message.startsWith(u"Impossibile leggere il file "_s + path),
-             qPrintable(message));
+    QVERIFY2(message.startsWith(u"Impossibile leggere il file "_s + path), qPrintable(message));
     QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // The main window's choices, place and size outlive it, in a throwaway settings file.
+#include "FailingIo.h"
 #include "RecordingDialogs.h"
+#include "io/SettingsFile.h"
 #include "lexicon/Lexicon.h"
 #include "ui/MainWindow.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/WindowSettings.h"
-#include "FailingIo.h"
-#include "io/SettingsFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,12 +15,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <cstdio>
@@ -330,9 +330,8 @@ private slots:
             QVERIFY(QFile::link(target, conf));
         struct stat before;
         QCOMPARE(::lstat(node.constData(), &before), 0);
-        const QStringList entries =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot);
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
 
         std::FILE *notes = std::tmpfile();
         {

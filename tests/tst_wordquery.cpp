@@ -211,14 +211,14 @@ void TestWordQuery::examples_data()
     QTest::newRow("bank lacks the accent")
         << u"*"_s << QString() << QString() << u"cita"_s << true << QStringList{};
     // A box of blanks is an empty box, whichever it is.
-    const QStringList everyWord{u"casa (4)"_s, u"cassa (5)"_s, u"citt\u00E0 (5)"_s,
-                                u"cosa (4)"_s, u"rosa (4)"_s};
+    const QStringList everyWord{u"casa (4)"_s, u"cassa (5)"_s, u"citt\u00E0 (5)"_s, u"cosa (4)"_s,
+                                u"rosa (4)"_s};
     QTest::newRow("letter bank of spaces")
         << u"*"_s << QString() << QString() << u"   "_s << false << everyWord;
     QTest::newRow("letter bank of spaces, reuse")
         << u"*"_s << QString() << QString() << u" "_s << true << everyWord;
-    QTest::newRow("letter bank of a tab") << u"*"_s << QString() << QString() << u"\t"_s << false
-                                          << everyWord;
+    QTest::newRow("letter bank of a tab")
+        << u"*"_s << QString() << QString() << u"\t"_s << false << everyWord;
     QTest::newRow("contains of spaces")
         << u"*"_s << u"  "_s << QString() << QString() << false << everyWord;
     QTest::newRow("excludes of spaces")
@@ -313,9 +313,8 @@ void TestWordQuery::randomQueriesMatchTheReference()
                 o.excludes = QueryReference::randomWord(random, boxLetters, 2);
             if (random.bounded(3) == 0) {
                 // Now and then a box of spaces alone.
-                o.only = random.bounded(5) == 0
-                             ? QString(int(random.bounded(1, 3)), u' ')
-                             : QueryReference::randomWord(random, boxLetters, 7);
+                o.only = random.bounded(5) == 0 ? QString(int(random.bounded(1, 3)), u' ')
+                                                : QueryReference::randomWord(random, boxLetters, 7);
                 o.reuse = random.bounded(2);
             }
             if (random.bounded(3) == 0)

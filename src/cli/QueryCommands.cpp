@@ -75,8 +75,7 @@ bool needRanks(CliContext &context, CommonnessRanks &ranks, int &status)
 {
     if (ranks.ensureLoaded())
         return true;
-    status = context.fail(ranks.note(),
-                          ranks.failed() ? CliContext::kLoadFailed : CliContext::kOk);
+    status = context.fail(ranks.note(), ranks.failed() ? CliContext::kLoadFailed : CliContext::kOk);
     return false;
 }
 

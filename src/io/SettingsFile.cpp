@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -55,35 +56,26 @@ std::optional<QString> unescaped(QStringView raw)
         }
         if (c == u'\\' && i + 1 < raw.size()) {
             const QChar e = raw[++i];
-            int code = -1;
-            switch (e.unicode()) {
-            case 'a': code = '\a'; break;
-            case 'b': code = '\b'; break;
-            case 'f': code = '\f'; break;
-            case 'n': code = '\n'; break;
-            case 'r': code = '\r'; break;
-            case 't': code = '\t'; break;
-            case 'v': code = '\v'; break;
-            case 'x': {
-                // Up to four hex digits; "\x" with none is a plain "x".
-                code = 0;
+            // The C escapes of control characters, "\x" with up to four hex digits, "\" with up
+            // to three octal ones; any other character stands for itself.
+            static constexpr char16_t kNamed[] = u"abfnrtv";
+            static constexpr char16_t kControls[] = u"\a\b\f\n\r\t\v";
+            int code = e.unicode();
+            if (const char16_t *named = std::char_traits<char16_t>::find(kNamed, 7, e.unicode())) {
+                code = kControls[named - kNamed];
+            } else if (e == u'x') {
                 int digits = 0;
-                for (; digits < 4 && i + 1 < raw.size() && hexDigit(raw[i + 1]) >= 0; ++digits)
+                for (code = 0; digits < 4 && i + 1 < raw.size() && hexDigit(raw[i + 1]) >= 0;
+                     ++digits)
                     code = code * 16 + hexDigit(raw[++i]);
                 if (digits == 0)
                     code = 'x';
-                break;
-            }
-            default:
-                if (e >= u'0' && e <= u'7') {
-                    code = e.unicode() - u'0';
-                    for (int digits = 1; digits < 3 && i + 1 < raw.size() && raw[i + 1] >= u'0' &&
-                                         raw[i + 1] <= u'7';
-                         ++digits)
-                        code = code * 8 + (raw[++i].unicode() - u'0');
-                } else {
-                    code = e.unicode();
-                }
+            } else if (e >= u'0' && e <= u'7') {
+                code = e.unicode() - u'0';
+                for (int digits = 1;
+                     digits < 3 && i + 1 < raw.size() && raw[i + 1] >= u'0' && raw[i + 1] <= u'7';
+                     ++digits)
+                    code = code * 8 + (raw[++i].unicode() - u'0');
             }
             value.append(QChar(char16_t(code)));
             kept = value.size();

@@ -141,8 +141,8 @@ void CommonnessRanks::clear()
 
 std::size_t CommonnessRanks::memoryUsed() const
 {
-    return m_bytes.capacity() + sizeof(std::uint32_t) * (m_offsets.capacity() +
-                                                         m_ranks.capacity() + m_slots.capacity());
+    return m_bytes.capacity() +
+           sizeof(std::uint32_t) * (m_offsets.capacity() + m_ranks.capacity() + m_slots.capacity());
 }
 
 QByteArrayView CommonnessRanks::formAt(std::uint32_t index) const

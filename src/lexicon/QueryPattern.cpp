@@ -22,8 +22,8 @@ QString quoted(QChar c)
 // The character that begins at i, whole: both halves of a surrogate pair (an emoji).
 QStringView characterAt(QStringView text, qsizetype i)
 {
-    const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() &&
-                      text[i + 1].isLowSurrogate();
+    const bool pair =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
     return text.sliced(i, pair ? 2 : 1);
 }
 

@@ -86,8 +86,8 @@ WordList mergedList(const WordList &vocabulary, const WordList &user)
 
 namespace {
 
-// The letters of a filter box: spaces (any white space) dropped, A to Z lowered, as Windows-1252 bytes. A
-// character the code page lacks is in no word; it is reported in missing.
+// The letters of a filter box: spaces (any white space) dropped, A to Z lowered, as Windows-1252
+// bytes. A character the code page lacks is in no word; it is reported in missing.
 QByteArray boxBytes(QStringView text, bool &missing)
 {
     missing = false;

@@ -118,8 +118,7 @@ bool WindowSettings::write()
     QString error;
     if (m_file.save(&error))
         return true;
-    note(QStringLiteral("impostazioni non salvate in %1. %2")
-             .arg(m_file.path(), sentence(error)));
+    note(QStringLiteral("impostazioni non salvate in %1. %2").arg(m_file.path(), sentence(error)));
     return false;
 }
 
@@ -161,7 +160,8 @@ bool WindowSettings::save(const QWidget *window)
         m_file.clear();
     for (const char *name : kRadioGroups) {
         if (auto *group = window->findChild<RadioGroup *>(QLatin1StringView(name)))
-            m_file.setValue(kChoices + QLatin1StringView(name), QString::number(group->itemIndex()));
+            m_file.setValue(kChoices + QLatin1StringView(name),
+                            QString::number(group->itemIndex()));
     }
     for (const char *name : kCheckBoxes) {
         if (auto *box = window->findChild<QCheckBox *>(QLatin1StringView(name))) {
