@@ -110,9 +110,7 @@ bool CommonnessRanks::ensureLoaded()
                  missingNote();
         return false;
     }
-    m_bytes.shrink_to_fit();
-    m_offsets.shrink_to_fit();
-    m_ranks.shrink_to_fit();
+    m_records.shrink_to_fit();
     m_available = true;
     m_note.clear();
     return true;
@@ -132,30 +130,41 @@ void CommonnessRanks::setData(QByteArrayView bytes)
 
 void CommonnessRanks::clear()
 {
-    m_bytes.clear();
-    m_offsets.assign(1, 0);
-    m_ranks.clear();
+    m_records.clear();
     m_slots.assign(16, 0);
     m_mask = m_slots.size() - 1;
+    m_count = 0;
 }
 
 std::size_t CommonnessRanks::memoryUsed() const
 {
-    return m_bytes.capacity() +
-           sizeof(std::uint32_t) * (m_offsets.capacity() + m_ranks.capacity() + m_slots.capacity());
+    return m_records.capacity() + sizeof(std::uint32_t) * m_slots.capacity();
 }
 
-QByteArrayView CommonnessRanks::formAt(std::uint32_t index) const
+QByteArrayView CommonnessRanks::recordAt(std::size_t offset, std::uint32_t *rank,
+                                         std::size_t *next) const
 {
-    return QByteArrayView(m_bytes.data() + m_offsets[index],
-                          qsizetype(m_offsets[index + 1] - m_offsets[index]));
+    const char *record = m_records.data() + offset;
+    if (rank)
+        std::memcpy(rank, record, sizeof *rank);
+    std::size_t at = sizeof(std::uint32_t);
+    std::size_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(record[at++]);
+        length |= std::size_t(byte & 0x7F) << shift;
+        if (byte < 0x80)
+            break;
+    }
+    if (next)
+        *next = offset + at + length;
+    return QByteArrayView(record + at, qsizetype(length));
 }
 
 std::size_t CommonnessRanks::slotOf(QByteArrayView form, std::size_t hash) const
 {
     std::size_t slot = hash & m_mask;
     for (; m_slots[slot] != 0; slot = (slot + 1) & m_mask) {
-        if (formAt(m_slots[slot] - 1) == form)
+        if (recordAt(m_slots[slot] - 1) == form)
             break;
     }
     return slot;
@@ -163,34 +172,48 @@ std::size_t CommonnessRanks::slotOf(QByteArrayView form, std::size_t hash) const
 
 void CommonnessRanks::grow()
 {
-    // Twice the slots, the forms placed again: at most three in four slots are ever taken.
+    // Twice the slots, the records placed again: at most three in four slots are ever taken.
     m_slots.assign(m_slots.size() * 2, 0);
     m_mask = m_slots.size() - 1;
-    for (std::uint32_t i = 0; i < m_ranks.size(); ++i) {
-        const QByteArrayView form = formAt(i);
-        m_slots[slotOf(form, qHash(form))] = i + 1;
+    for (std::size_t offset = 0; offset < m_records.size();) {
+        std::size_t next = 0;
+        const QByteArrayView form = recordAt(offset, nullptr, &next);
+        m_slots[slotOf(form, qHash(form))] = std::uint32_t(offset + 1);
+        offset = next;
     }
 }
 
 void CommonnessRanks::add(QByteArrayView form, std::uint32_t rank)
 {
-    if ((m_ranks.size() + 1) * 4 > m_slots.size() * 3)
+    if ((m_count + 1) * 4 > m_slots.size() * 3)
         grow();
     std::uint32_t &slot = m_slots[slotOf(form, qHash(form))];
     if (slot != 0)
         return; // listed before: the first rank stays
-    m_bytes.insert(m_bytes.end(), form.begin(), form.end());
-    m_offsets.push_back(std::uint32_t(m_bytes.size()));
-    m_ranks.push_back(rank);
-    slot = std::uint32_t(m_ranks.size());
+    slot = std::uint32_t(m_records.size() + 1);
+    char head[sizeof rank + 10];
+    std::memcpy(head, &rank, sizeof rank);
+    std::size_t at = sizeof rank;
+    for (auto length = std::size_t(form.size());; length >>= 7) {
+        head[at++] = char(length < 0x80 ? length : (length & 0x7F) | 0x80);
+        if (length < 0x80)
+            break;
+    }
+    m_records.insert(m_records.end(), head, head + at);
+    m_records.insert(m_records.end(), form.begin(), form.end());
+    ++m_count;
 }
 
 std::uint32_t CommonnessRanks::rank(QByteArrayView form) const
 {
-    if (m_ranks.empty())
+    if (m_count == 0)
         return kRare;
     const std::uint32_t held = m_slots[slotOf(form, qHash(form))];
-    return held == 0 ? kRare : m_ranks[held - 1];
+    if (held == 0)
+        return kRare;
+    std::uint32_t rank = kRare;
+    recordAt(held - 1, &rank);
+    return rank;
 }
 
 std::uint32_t CommonnessRanks::rank(QStringView form) const
@@ -201,7 +224,7 @@ std::uint32_t CommonnessRanks::rank(QStringView form) const
 std::vector<std::uint32_t> CommonnessRanks::ranksOf(const WordList &list) const
 {
     std::vector<std::uint32_t> ranks(std::size_t(list.count()), kRare);
-    if (m_ranks.empty())
+    if (m_count == 0)
         return ranks;
     for (qsizetype i = 0; i < list.count(); ++i)
         ranks[std::size_t(i)] = rank(list.bytesAt(i));

@@ -27,10 +27,10 @@
     cannot be read (no regular file, too big, a read error) does the same with
     a note that names the file and the reason, and failed() tells it apart.
 
-    Only the distinct forms are kept, back to back, with a rank and an offset
-    each and an open-addressing table over them: blank lines and repeated
-    forms cost nothing, so the ranks take at most a few times the file's size
-    whatever its lines (memoryUsed()).
+    Only the distinct forms are kept, back to back, each with its rank and
+    length, under an open-addressing table of their places: blank lines and
+    repeated forms cost nothing, so the ranks take at most a few times the
+    file's size whatever its lines (memoryUsed()).
 */
 class CommonnessRanks final
 {
@@ -65,7 +65,7 @@ public:
     std::vector<std::uint32_t> ranksOf(const WordList &list) const;
 
     //! The distinct forms ranked.
-    std::size_t formCount() const { return m_ranks.size(); }
+    std::size_t formCount() const { return m_count; }
     //! The bytes the ranks hold in memory, reserved room included.
     std::size_t memoryUsed() const;
 
@@ -80,15 +80,18 @@ private:
     void add(QByteArrayView form, std::uint32_t rank);
     //! The slot that holds form, or the free slot where it would go.
     std::size_t slotOf(QByteArrayView form, std::size_t hash) const;
-    QByteArrayView formAt(std::uint32_t index) const;
+    //! The form, and its rank, of the record at offset; next is set past the record.
+    QByteArrayView recordAt(std::size_t offset, std::uint32_t *rank = nullptr,
+                            std::size_t *next = nullptr) const;
     void grow();
 
     QString m_path;
-    std::vector<char> m_bytes;            // the distinct forms, back to back
-    std::vector<std::uint32_t> m_offsets; // where each form begins, and one past the last
-    std::vector<std::uint32_t> m_ranks;   // the rank of each form
-    std::vector<std::uint32_t> m_slots;   // by hash: a form's index + 1, or 0
+    // One record for each distinct form, back to back: its rank (4 bytes), its length (7 bits a
+    // byte, the last byte below 128) and its bytes. A probe reads one place of memory.
+    std::vector<char> m_records;
+    std::vector<std::uint32_t> m_slots; // by hash: a record's offset + 1, or 0
     std::size_t m_mask = 0;
+    std::size_t m_count = 0; // the records
     QString m_note;
     bool m_loaded = false;
     bool m_available = false;
