@@ -422,7 +422,7 @@ private slots:
         const Outcome outcome = runCli({u"symbols"_s}, empty.path());
         QCOMPARE(outcome.status, 1);
         QCOMPARE(outcome.out, QByteArray());
-        // The specified line, then the file and the reason.
+        // The load message, then the file and the reason.
         QCOMPARE(outcome.err, (u"Errore nel caricamento del vocabolario.\n"_s +
                                QDir(empty.path()).filePath(u"verbix2.voc"_s) + u": "_s +
                                qt_error_string(ENOENT) + u"\n"_s)
