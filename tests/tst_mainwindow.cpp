@@ -246,7 +246,8 @@ private slots:
         QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
         QCOMPARE(rows(child<QListView>(u"ListBoxV"_s)),
                  (QStringList{QString(), u" Nessuna parola trovata."_s}));
-        QCOMPARE(label(u"BarComment"_s)->text(), u"Nessuna parola trovata."_s);
+        QCOMPARE(label(u"BarComment"_s)->text(), u"Ricerca interrotta: nessuna parola trovata."_s);
+        QCOMPARE(label(u"TotaleV"_s)->text(), u"Totale: 0 (interrotta)"_s);
         QVERIFY(child<QTabWidget>(u"PageControl1"_s)->isEnabled());
         QVERIFY(!child<QPushButton>(u"Stop"_s)->isVisible());
     }

@@ -180,14 +180,14 @@ void AdvancedSearchWindow::importUserWords()
 }
 
 void AdvancedSearchWindow::print(const QString &pageName, const QString &input,
-                                 const QStringList &lines)
+                                 const QStringList &lines, bool interrupted)
 {
     // The header names the tab the list comes from.
     const QString name = pageName == m_queryPage->objectName()
                              ? QStringLiteral("Ricerca avanzata - Parole")
                              : QStringLiteral("Ricerca avanzata - Anagrammi");
     PrintDialog dialog(m_dialogs, this);
-    dialog.prepare(name, input, lines);
+    dialog.prepare(name, input, lines, interrupted);
     dialog.exec();
 }
 

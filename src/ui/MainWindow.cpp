@@ -278,9 +278,10 @@ void MainWindow::openHelp()
     m_dialogs.openUrl(QUrl::fromLocalFile(m_helpPage));
 }
 
-void MainWindow::printList(const QString &pageName, const QString &input, const QStringList &lines)
+void MainWindow::printList(const QString &pageName, const QString &input, const QStringList &lines,
+                           bool interrupted)
 {
-    m_printDialog->prepare(pageName, input, lines);
+    m_printDialog->prepare(pageName, input, lines, interrupted);
     m_printDialog->exec();
 }
 

@@ -76,7 +76,8 @@ private:
     void showVocabularyInfo();
     void openHelp();
     //! "Stampa" of a page: the print dialog, which prints its name, input and list lines.
-    void printList(const QString &pageName, const QString &input, const QStringList &lines);
+    void printList(const QString &pageName, const QString &input, const QStringList &lines,
+                   bool interrupted);
     void useBoard(const QString &text);
 
     const Lexicon &m_lexicon;

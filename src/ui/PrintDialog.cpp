@@ -43,11 +43,13 @@ PrintDialog::PrintDialog(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m
     connect(m_setupButton, &QPushButton::clicked, this, &PrintDialog::setUpPrinter);
 }
 
-void PrintDialog::prepare(const QString &pageName, const QString &input, const QStringList &lines)
+void PrintDialog::prepare(const QString &pageName, const QString &input, const QStringList &lines,
+                          bool interrupted)
 {
     m_pageName = pageName;
     m_input = input;
     m_lines = lines;
+    m_interrupted = interrupted;
 }
 
 PrintJob::Layout PrintDialog::layout() const
@@ -57,7 +59,7 @@ PrintJob::Layout PrintDialog::layout() const
 
 PrintJob PrintDialog::job() const
 {
-    return {UiTexts::mainCaption(), m_pageName, m_input, m_lines, layout()};
+    return {UiTexts::mainCaption(), m_pageName, m_input, m_lines, layout(), m_interrupted};
 }
 
 void PrintDialog::printHeader()

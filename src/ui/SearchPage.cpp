@@ -41,7 +41,9 @@ QLayout *SearchPage::outputButtons(const QLineEdit *input, const char *save, con
     connect(copyButton, &QPushButton::clicked, this,
             [this, copyList] { this->copyList(copyList()); });
     connect(printButton, &QPushButton::clicked, this, [this, input, copyList] {
-        emit printRequested(objectName(), input->text(), copyList()->lines().toStringList());
+        const ResultListModel *list = copyList();
+        emit printRequested(objectName(), input->text(), list->lines().toStringList(),
+                            list->isInterrupted());
     });
     connect(helpButton, &QPushButton::clicked, this, &SearchPage::helpRequested);
     return grid;

@@ -32,8 +32,10 @@ public:
     SearchPage(RunFrame &frame, Dialogs &dialogs, QWidget *parent = nullptr);
 
 signals:
-    //! "Stampa": the page's name, the text of its input box and the lines of the list shown.
-    void printRequested(const QString &pageName, const QString &input, const QStringList &lines);
+    //! "Stampa": the page's name, the text of its input box, the lines of the list shown and
+    //! whether Stop cut that list short.
+    void printRequested(const QString &pageName, const QString &input, const QStringList &lines,
+                        bool interrupted);
     void helpRequested();
 
 protected:
