@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 QtDialogs::QtDialogs(QWidget *parent) : m_parent(parent) {}
 
@@ -30,6 +31,17 @@ void QtDialogs::message(const QString &text, Icon icon)
                                                                 : QMessageBox::NoIcon;
     QMessageBox box(picture, UiTexts::applicationTitle(), shown, QMessageBox::Ok, m_parent);
     box.exec();
+}
+
+bool QtDialogs::question(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, UiTexts::applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    // Enter alone must not throw work away: "No" is the default answer.
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::saveFileName()
@@ -80,10 +92,9 @@ void QtDialogs::setClipboardText(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-void QtDialogs::openUrl(const QUrl &url)
+bool QtDialogs::openUrl(const QUrl &url)
 {
-    // Like the shell: whether a program could open it is not the program's concern.
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 QPrinter &QtDialogs::printer()
