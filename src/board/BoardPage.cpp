@@ -146,6 +146,11 @@ void BoardPage::useText(const QString &text)
     showText();
 }
 
+QWidget *BoardPage::inputBox() const
+{
+    return m_textEdit;
+}
+
 const LetterBoard &BoardPage::board() const
 {
     return m_model->board();

@@ -22,6 +22,9 @@ PrintDialog::PrintDialog(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m
     m_layoutGroup->setItemIndex(0);
     m_setupButton = new QPushButton(QStringLiteral("Proprietà stampante"), this);
     m_setupButton->setObjectName(QStringLiteral("BitBtn3"));
+    // Enter prints even after the printer setup, which leaves the focus on its button: a button
+    // with the focus would otherwise become the default and open the setup again.
+    m_setupButton->setAutoDefault(false);
     m_printButton = new QPushButton(QStringLiteral("OK"), this);
     m_printButton->setObjectName(QStringLiteral("BitBtn1"));
     m_printButton->setDefault(true);
