@@ -494,6 +494,14 @@ private slots:
         const Outcome help = runCli({u"--help"_s});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("pattern PATTERN"));
+        // What the usage says of the options agrees with what they do (see the tables above
+        // and tst_cliquery): freq puts the commonest first, phrases count by their letters.
+        const QString usage = QString::fromUtf8(help.out).simplified();
+        QVERIFY2(!usage.contains(u"rarest word first"_s), qPrintable(usage));
+        QVERIFY(usage.contains(u"freq (the most common first: a line ranks by its rarest word"_s));
+        QVERIFY(usage.contains(u"only the letters of PHRASE count"_s));
+        QVERIFY(usage.contains(u"cfa: compares the letters of the two phrases"_s));
+        QVERIFY(usage.contains(u"bifronti lists the palindromes too"_s));
         const Outcome version = runCli({u"--version"_s});
         QCOMPARE(version.out, QByteArray("verbix-cli " VERBIX_VERSION "\n"));
     }
