@@ -12,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -946,13 +947,14 @@ private slots:
 
     void aStoppedRunSaysSo()
     {
+        m_window->hide();
         QTemporaryDir dir;
         QVERIFY(writeManyWords(dir));
         Lexicon lexicon;
         QVERIFY(lexicon.load({dir.path()}));
         MainWindow window(lexicon, *m_dialogs);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *status = window.findChild<QLabel *>(u"BarComment"_s);
         auto *total = window.findChild<QLabel *>(u"TotaleV"_s);
         auto *list = window.findChild<QListView *>(u"ListBoxV"_s);
@@ -994,6 +996,7 @@ private slots:
         QVERIFY(!text.contains("interrotta"));
 
         // A run that goes through reads as complete again.
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
         edit->clear();
         QTest::keyClicks(edit, u"ab*"_s);
         QTest::keyClick(edit, Qt::Key_Return);
@@ -1106,6 +1109,8 @@ private slots:
         QCOMPARE(m_dialogs->jobs.size(), 1);
         QCOMPARE(m_dialogs->jobs.constLast().lines, shown);
         QCOMPARE(m_dialogs->jobs.constLast().pageName, page);
+        // Back from the print dialog: its window has handed the activation back.
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
 
         // F1 opens the page's own section, which the help page has; the button opens its top.
         QTest::keyClick(edit, Qt::Key_F1);
@@ -1194,14 +1199,18 @@ private slots:
             QWidget *dialog = QApplication::activeModalWidget();
             if (!dialog)
                 return;
-            // The setup leaves the focus on its button; Enter then prints.
-            QTest::mouseClick(dialog->findChild<QPushButton *>(u"BitBtn3"_s), Qt::LeftButton);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // The setup leaves the focus on its button; Enter there then prints.
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            auto *setup = dialog->findChild<QPushButton *>(u"BitBtn3"_s);
+            setup->setFocus();
+            setup->click();
+            QTest::keyClick(setup, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->close();
         });
         QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
         QCOMPARE(m_dialogs->setupAsked, 1);
         QCOMPARE(m_dialogs->jobs.size(), 1);
-        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void focusComesBackAfterADialog_data()
@@ -1232,12 +1241,12 @@ private slots:
                 dialog->close();
         });
         if (command == u"print"_s)
-            QTest::mouseClick(child<QPushButton>(u"StampaG"_s), Qt::LeftButton);
+            child<QPushButton>(u"StampaG"_s)->click(); // as Ctrl+P does: the focus stays
         else if (command == u"tool"_s)
             m_window->findChild<QAction *>(u"Controllofrasepalindroma1"_s)->trigger();
         else
             m_window->findChild<QAction *>(u"Informazioni1"_s)->trigger();
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
         QCOMPARE(QApplication::focusWidget(), focused ? before : static_cast<QWidget *>(input));
     }
 

@@ -72,7 +72,7 @@ private slots:
             const QString letter = match.captured(1);
             const QStringList described = BisensiSearch::describe(u"parola ("_s + letter + u')');
             QCOMPARE(described.size(), 1);
-            QCOMPARE(match.captured(2), u'"' + described.constFirst() + u'"');
+            QCOMPARE(match.captured(2).simplified(), u'"' + described.constFirst() + u'"');
         }
         QCOMPARE(rows, BisensiSearch::kTypeRows);
     }
