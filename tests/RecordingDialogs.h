@@ -53,14 +53,14 @@ public:
     QList<Icon> icons; // the picture of each message
     QStringList questions;
     bool answerYes = true; // the answer to every question
-    QString saveName;  // what the save dialog answers; empty: the user cancels
-    QString openName;  // what the open dialog answers; empty: the user cancels
+    QString saveName;      // what the save dialog answers; empty: the user cancels
+    QString openName;      // what the open dialog answers; empty: the user cancels
     int saveAsked = 0;
     int openAsked = 0;
     QList<QPair<QString, bool>> savesFinished; // each file written, and whether it worked
     QString clipboard;
     QList<QUrl> opened;
-    bool urlOpens = true; // false: the desktop has no program for what is opened
+    bool urlOpens = true;     // false: the desktop has no program for what is opened
     QList<PrintJob> jobs;     // the result lists printed
     bool printerReady = true; // false: no print job can be started
     int setupAsked = 0;

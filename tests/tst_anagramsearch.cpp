@@ -205,8 +205,7 @@ private slots:
         QTest::newRow("apostrophe after a word") << u"un'ala"_s << u"unala"_s;
         QTest::newRow("punctuation and accent") << u"la vita, è bella!"_s << u"lavitaèbella"_s;
         QTest::newRow("tab and digit") << u"l'Ago\t1"_s << u"lago"_s;
-        QTest::newRow("question mark, quotes, dash")
-            << u"«Perché?» - disse"_s << u"perchédisse"_s;
+        QTest::newRow("question mark, quotes, dash") << u"«Perché?» - disse"_s << u"perchédisse"_s;
         QTest::newRow("no letter at all") << u"12, 3!"_s << QString();
     }
     void letterString()
@@ -222,9 +221,9 @@ private slots:
         QTest::addColumn<QStringList>("anagrams");
         const QString one = u"--- 1 parola:"_s;
         const QString two = u"--- 2 parole:"_s;
-        QTest::newRow("apostrophe") << u"l'amore"_s
-                                    << QStringList{one, QString(), u"malore"_s, u"molare"_s,
-                                                   u"morale"_s, QString(), two, QString()};
+        QTest::newRow("apostrophe")
+            << u"l'amore"_s << QStringList{one,         QString(), u"malore"_s, u"molare"_s,
+                                           u"morale"_s, QString(), two,         QString()};
         QTest::newRow("apostrophe between two words")
             << u"un'ala"_s << QStringList{one, QString(), QString(), two, QString(), u"ala un"_s};
         // The 1- and 2-word lines are compared with the text as typed.
@@ -236,9 +235,8 @@ private slots:
             << u"PERCHÉ? NO!"_s
             << QStringList{one, QString(), QString(), two, QString(), u"no perché"_s};
         QTest::newRow("digits and tab")
-            << u"morale\t1"_s
-            << QStringList{one, QString(), u"malore"_s, u"molare"_s, u"morale"_s, QString(), two,
-                           QString()};
+            << u"morale\t1"_s << QStringList{one,         QString(), u"malore"_s, u"molare"_s,
+                                             u"morale"_s, QString(), two,         QString()};
     }
     void phrasesAsPeopleWriteThem()
     {

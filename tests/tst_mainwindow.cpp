@@ -30,8 +30,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -108,6 +108,7 @@ private slots:
         m_window.reset();
         m_dialogs.reset();
         m_lexicon.reset();
+        m_manyWords.reset();
     }
 
     void startsOnTheVocabularyPage()
@@ -922,9 +923,8 @@ private slots:
         QTest::addColumn<QStringList>("anagrams");
         const QString one = u"--- 1 parola:"_s;
         const QString two = u"--- 2 parole:"_s;
-        QTest::newRow("apostrophe") << u"c'asa"_s
-                                    << QStringList{one, QString(), u"casa"_s, QString(), two,
-                                                   QString()};
+        QTest::newRow("apostrophe")
+            << u"c'asa"_s << QStringList{one, QString(), u"casa"_s, QString(), two, QString()};
         QTest::newRow("punctuation and capitals")
             << u"RO-MA!"_s << QStringList{one, QString(), u"roma"_s, QString(), two, QString()};
         QTest::newRow("accented capital lowered")
@@ -947,47 +947,42 @@ private slots:
 
     void aStoppedRunSaysSo()
     {
-        m_window->hide();
-        QTemporaryDir dir;
-        QVERIFY(writeManyWords(dir));
-        Lexicon lexicon;
-        QVERIFY(lexicon.load({dir.path()}));
-        MainWindow window(lexicon, *m_dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto *status = window.findChild<QLabel *>(u"BarComment"_s);
-        auto *total = window.findChild<QLabel *>(u"TotaleV"_s);
-        auto *list = window.findChild<QListView *>(u"ListBoxV"_s);
-        auto *edit = window.findChild<QLineEdit *>(u"EditRicerca"_s);
+        reopenOnManyWords();
+        auto *status = label(u"BarComment"_s);
+        auto *total = label(u"TotaleV"_s);
+        auto *edit = child<QLineEdit>(u"EditRicerca"_s);
 
         // Stop is pressed at the search's first pump after results were found.
-        auto *stop = window.findChild<QPushButton *>(u"Stop"_s);
+        auto *stop = child<QPushButton>(u"Stop"_s);
         QMetaObject::Connection pressStop =
-            connect(&window.runFrame(), &RunFrame::pumped, stop, [&] {
-                if (window.counter(SearchKind::Vocabolario) > 0 && stop->isVisible())
+            connect(&m_window->runFrame(), &RunFrame::pumped, stop, [&] {
+                if (m_window->counter(SearchKind::Vocabolario) > 0 && stop->isVisible())
                     stop->click();
             });
         QTest::keyClicks(edit, u"*"_s);
         QTest::keyClick(edit, Qt::Key_Return);
         disconnect(pressStop);
-        const int found = window.counter(SearchKind::Vocabolario);
+        const int found = m_window->counter(SearchKind::Vocabolario);
         QCOMPARE(found, 10000);
         QCOMPARE(status->text(), u"Ricerca interrotta: 10000 parole trovate."_s);
         QCOMPARE(total->text(), u"Totale: 10000 (interrotta)"_s);
-        QCOMPARE(list->model()->rowCount(), found);
+        QCOMPARE(rows(child<QListView>(u"ListBoxV"_s)).size(), found);
 
         // Stampa's header says so; Salva writes the list as it stands.
-        QTimer::singleShot(0, &window, [] {
-            if (QWidget *dialog = QApplication::activeModalWidget())
-                dialog->findChild<QPushButton *>(u"BitBtn1"_s)->click();
-        });
-        QTest::mouseClick(window.findChild<QPushButton *>(u"StampaV"_s), Qt::LeftButton);
+        const auto print = [this] {
+            QTimer::singleShot(0, m_window.get(), [] {
+                if (QWidget *dialog = QApplication::activeModalWidget())
+                    dialog->findChild<QPushButton *>(u"BitBtn1"_s)->click();
+            });
+            QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
+        };
+        print();
         QCOMPARE(m_dialogs->jobs.size(), 1);
         QVERIFY(m_dialogs->jobs.constLast().interrupted);
         QCOMPARE(m_dialogs->jobs.constLast().lines.size(), found);
         QTemporaryDir out;
         m_dialogs->saveName = out.filePath(u"interrotta.txt"_s);
-        QTest::mouseClick(window.findChild<QPushButton *>(u"SalvaV"_s), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(u"SalvaV"_s), Qt::LeftButton);
         QFile saved(m_dialogs->saveName);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray text = saved.readAll();
@@ -996,33 +991,22 @@ private slots:
         QVERIFY(!text.contains("interrotta"));
 
         // A run that goes through reads as complete again.
-        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
         edit->clear();
         QTest::keyClicks(edit, u"ab*"_s);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(status->text(), u"121 parole trovate."_s);
         QCOMPARE(total->text(), u"Totale: 121"_s);
-        QTimer::singleShot(0, &window, [] {
-            if (QWidget *dialog = QApplication::activeModalWidget())
-                dialog->findChild<QPushButton *>(u"BitBtn1"_s)->click();
-        });
-        QTest::mouseClick(window.findChild<QPushButton *>(u"StampaV"_s), Qt::LeftButton);
+        print();
         QVERIFY(!m_dialogs->jobs.constLast().interrupted);
     }
 
     void aNewSearchShowsItsListFromTheTop()
     {
-        QTemporaryDir dir;
-        QVERIFY(writeManyWords(dir));
-        Lexicon lexicon;
-        QVERIFY(lexicon.load({dir.path()}));
-        MainWindow window(lexicon, *m_dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.findChild<QTabWidget *>(u"PageControl1"_s)
-            ->setCurrentWidget(window.findChild<QWidget *>(u"Giochi"_s));
-        auto *edit = window.findChild<QLineEdit *>(u"EditGiochi"_s);
-        auto *list = window.findChild<QListView *>(u"ListBoxG"_s);
+        reopenOnManyWords();
+        selectPage(u"Giochi"_s);
+        auto *edit = child<QLineEdit>(u"EditGiochi"_s);
+        auto *list = child<QListView>(u"ListBoxG"_s);
         QTest::keyClicks(edit, u"abcd"_s);
         QTest::keyClick(edit, Qt::Key_Return);
         QCoreApplication::processEvents();
@@ -1047,21 +1031,17 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("buttons"); // Salva, Copia, Stampa, Aiuto
         QTest::addColumn<QString>("list");
-        QTest::newRow("Vocabolario") << u"Vocabolario"_s << u"EditRicerca"_s << u"c*"_s
-                                     << QStringList{u"SalvaV"_s, u"CopiaV"_s, u"StampaV"_s,
-                                                    u"AiutoV"_s}
-                                     << u"ListBoxV"_s;
-        QTest::newRow("Anagramma") << u"Anagramma"_s << u"EditAnagramma"_s << u"casa"_s
-                                   << QStringList{u"SalvaA"_s, u"CopiaA"_s, u"StampaA"_s,
-                                                  u"AiutoA"_s}
-                                   << u"ListBoxA"_s;
+        QTest::newRow("Vocabolario")
+            << u"Vocabolario"_s << u"EditRicerca"_s << u"c*"_s
+            << QStringList{u"SalvaV"_s, u"CopiaV"_s, u"StampaV"_s, u"AiutoV"_s} << u"ListBoxV"_s;
+        QTest::newRow("Anagramma")
+            << u"Anagramma"_s << u"EditAnagramma"_s << u"casa"_s
+            << QStringList{u"SalvaA"_s, u"CopiaA"_s, u"StampaA"_s, u"AiutoA"_s} << u"ListBoxA"_s;
         QTest::newRow("Lettere") << u"Lettere"_s << u"EditLettere"_s << u"ca"_s
-                                 << QStringList{u"SalvaL"_s, u"CopiaL"_s, u"StampaL"_s,
-                                                u"AiutoL"_s}
+                                 << QStringList{u"SalvaL"_s, u"CopiaL"_s, u"StampaL"_s, u"AiutoL"_s}
                                  << u"ListBoxL"_s;
         QTest::newRow("Giochi") << u"Giochi"_s << u"EditGiochi"_s << u"casa"_s
-                                << QStringList{u"SalvaG"_s, u"CopiaG"_s, u"StampaG"_s,
-                                               u"AiutoG"_s}
+                                << QStringList{u"SalvaG"_s, u"CopiaG"_s, u"StampaG"_s, u"AiutoG"_s}
                                 << u"ListBoxG"_s;
         QTest::newRow("Bisensi") << u"Bisensi"_s << u"EditBisensi"_s << u"*"_s
                                  << QStringList{u"BitBtn9"_s, u"BitBtn8"_s, u"BitBtn7"_s,
@@ -1304,6 +1284,19 @@ private:
         return lines;
     }
 
+    // The window again, on the word files of every four-letter word over a to k.
+    void reopenOnManyWords()
+    {
+        m_window.reset();
+        m_manyWords = std::make_unique<QTemporaryDir>();
+        QVERIFY(writeManyWords(*m_manyWords));
+        m_lexicon = std::make_unique<Lexicon>();
+        QVERIFY(m_lexicon->load({m_manyWords->path()}));
+        m_window = std::make_unique<MainWindow>(*m_lexicon, *m_dialogs);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
     void selectPage(const QString &page)
     {
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);
@@ -1329,6 +1322,7 @@ private:
     std::unique_ptr<Lexicon> m_lexicon;
     std::unique_ptr<RecordingDialogs> m_dialogs;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_manyWords; // the files of reopenOnManyWords()
 };
 
 QTEST_MAIN(TestMainWindow)

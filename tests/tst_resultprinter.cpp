@@ -213,12 +213,13 @@ private slots:
         QCOMPARE(printedListLines(text, job, &pages), job.lines); // every line, none added
         QVERIFY(ResultPrinter::shortHeader(job).endsWith(u" - Ricerca: il gatto (interrotta)"_s));
         for (int page = 2; page <= laidOut; ++page)
-            QVERIFY(text.section(u'\f', page - 1, page - 1).contains(ResultPrinter::shortHeader(job)));
+            QVERIFY(
+                text.section(u'\f', page - 1, page - 1).contains(ResultPrinter::shortHeader(job)));
 
         // A run that went through prints no such line.
         job.interrupted = false;
-        const QString complete = pdfText(printToPdf(job, QPrinter::HighResolution, &laidOut),
-                                         {u"-layout"_s});
+        const QString complete =
+            pdfText(printToPdf(job, QPrinter::HighResolution, &laidOut), {u"-layout"_s});
         QVERIFY(!complete.contains(u"interrotta"_s));
     }
 

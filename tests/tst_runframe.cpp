@@ -179,8 +179,7 @@ private slots:
             << int(SearchKind::Giochi) << 0 << u"Ricerca interrotta: nessuna parola trovata."_s
             << QStringList{QString(), u" Nessuna parola trovata."_s};
         QTest::newRow("no anagram yet")
-            << int(SearchKind::Anagramma) << 0
-            << u"Ricerca interrotta: nessun anagramma trovato."_s
+            << int(SearchKind::Anagramma) << 0 << u"Ricerca interrotta: nessun anagramma trovato."_s
             << QStringList{QString(), u" Nessun anagramma trovato."_s};
     }
     void stoppedSummaries()

@@ -82,12 +82,13 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<QStringList>("unsaid");
-        QTest::newRow("verbix")
-            << u"verbix.1.in"_s
-            << QStringList{u"Ricerca avanzata"_s, u"AFA \\- Analisi frasi"_s,
-                           u"parole\\-personali.txt"_s, u"Aiuto (nel programma)"_s,
-                           u"Ctrl+Shift+C"_s, u"F1"_s}
-            << QStringList{};
+        QTest::newRow("verbix") << u"verbix.1.in"_s << QStringList{u"Ricerca avanzata"_s,
+                                                                   u"AFA \\- Analisi frasi"_s,
+                                                                   u"parole\\-personali.txt"_s,
+                                                                   u"Aiuto (nel programma)"_s,
+                                                                   u"Ctrl+Shift+C"_s,
+                                                                   u"F1"_s}
+                                << QStringList{};
         QTest::newRow("verbix-cli")
             << u"verbix-cli.1.in"_s
             << QStringList{u"parole\\-personali.txt"_s, u"Only the letters of the phrase count"_s,

@@ -71,9 +71,8 @@ QString lowered(const QString &text)
 Analysis literalAnalysis(const QStringList &words, const QString &text)
 {
     const auto found = [&](const QString &candidate) {
-        return std::any_of(words.cbegin(), words.cend(), [&](const QString &w) {
-            return Collation::compare(w, candidate) == 0;
-        });
+        return std::any_of(words.cbegin(), words.cend(),
+                           [&](const QString &w) { return Collation::compare(w, candidate) == 0; });
     };
     const qsizetype n = text.size();
     QList<QStringList> built(5);
@@ -117,8 +116,8 @@ Analysis literalAnalysis(const QStringList &words, const QString &text)
         return reversed;
     };
 
-    const QStringList headings{u"--- Cambi:"_s, u"--- Zeppe:"_s, u"--- Scarti:"_s,
-                               u"--- Scambi:"_s, u"--- Spostamenti:"_s};
+    const QStringList headings{u"--- Cambi:"_s, u"--- Zeppe:"_s, u"--- Scarti:"_s, u"--- Scambi:"_s,
+                               u"--- Spostamenti:"_s};
     Analysis a;
     a.lines << u"--- Lunghezza parola:"_s << QString() << WordAnalysis::lengthLine(text)
             << QString();
@@ -303,11 +302,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, heading);
         QFETCH(QString, once);
-        QStringList words{u"ala"_s,   u"alla"_s,  u"anna"_s,  u"atto"_s,  u"cara"_s,  u"casa"_s,
-                          u"cassa"_s, u"causa"_s, u"cava"_s,  u"cosa"_s,  u"gatta"_s, u"gatti"_s,
-                          u"gato"_s,  u"gatto"_s, u"lana"_s,  u"nana"_s,  u"nanna"_s, u"orsa"_s,
-                          u"patto"_s, u"rasa"_s,  u"raso"_s,  u"rosa"_s,  u"rose"_s,  u"saca"_s,
-                          u"sora"_s,  u"la"_s,    u"al"_s,    u"gotta"_s, u"tatto"_s, u"alle"_s};
+        QStringList words{u"ala"_s,   u"alla"_s,  u"anna"_s, u"atto"_s,  u"cara"_s,  u"casa"_s,
+                          u"cassa"_s, u"causa"_s, u"cava"_s, u"cosa"_s,  u"gatta"_s, u"gatti"_s,
+                          u"gato"_s,  u"gatto"_s, u"lana"_s, u"nana"_s,  u"nanna"_s, u"orsa"_s,
+                          u"patto"_s, u"rasa"_s,  u"raso"_s, u"rosa"_s,  u"rose"_s,  u"saca"_s,
+                          u"sora"_s,  u"la"_s,    u"al"_s,   u"gotta"_s, u"tatto"_s, u"alle"_s};
         std::sort(words.begin(), words.end(),
                   [](const QString &a, const QString &b) { return Collation::compare(a, b) < 0; });
         const WordList list = sortedListOf(words);
@@ -319,9 +318,9 @@ private slots:
         QCOMPARE(a.result.count, literal.result.count);
         QCOMPARE(section(a.lines, heading).count(once), 1);
         // No section holds a word twice or the text itself (its palindrome line aside).
-        for (const QString &h : {u"--- Cambi:"_s, u"--- Zeppe:"_s, u"--- Scarti:"_s,
-                                 u"--- Scambi:"_s, u"--- Spostamenti:"_s,
-                                 u"--- Palindromi/antipodi:"_s}) {
+        for (const QString &h :
+             {u"--- Cambi:"_s, u"--- Zeppe:"_s, u"--- Scarti:"_s, u"--- Scambi:"_s,
+              u"--- Spostamenti:"_s, u"--- Palindromi/antipodi:"_s}) {
             QStringList keys;
             for (const QString &line : section(a.lines, h)) {
                 const bool palindrome = line.endsWith(u" (palindromo)"_s);

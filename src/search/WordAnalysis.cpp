@@ -40,12 +40,12 @@ public:
     {
         line(text);
         line(QStringView());
-        m_tried.clear();
+        m_listed.clear();
     }
     //! Lists candidate when the list holds it, counting it toward the run's total.
     void counted(QStringView candidate)
     {
-        if (!overflowed() && isNew(candidate) && m_list.lookup(candidate) && line(candidate))
+        if (!overflowed() && m_list.lookup(candidate) && isNew(candidate) && line(candidate))
             ++m_result.count;
     }
     /*!
@@ -55,33 +55,32 @@ public:
     */
     void tagged(QStringView candidate, QStringView tag, bool kept = false)
     {
-        if (overflowed())
+        if (overflowed() || !m_list.lookup(candidate))
             return;
-        if (!isNew(candidate) && !kept)
-            return;
-        if (m_list.lookup(candidate))
+        if (isNew(candidate) || kept)
             line(candidate.toString().append(tag));
     }
     bool overflowed() const { return m_result.end != RunEnd::Completed; }
     RunResult result() const { return m_result; }
 
 private:
-    // Whether candidate is neither the text nor a word already tried in this section (a word
-    // tried once is found or missed the same way again); it counts as tried from now on.
+    // Whether a found candidate is neither the text nor a word already listed in this section;
+    // it counts as listed from now on. Only found candidates come here, so the few words listed
+    // cost the keys, not the thousands of candidates looked up.
     bool isNew(QStringView candidate)
     {
         const QString key = StringUtils::toLowerAscii(candidate);
         if (key == m_self)
             return false;
-        const qsizetype before = m_tried.size();
-        m_tried.insert(key);
-        return m_tried.size() != before;
+        const qsizetype before = m_listed.size();
+        m_listed.insert(key);
+        return m_listed.size() != before;
     }
 
     const WordList &m_list;
     ResultSink &m_sink;
     const QString m_self;
-    QSet<QString> m_tried;
+    QSet<QString> m_listed;
     RunResult m_result;
 };
 

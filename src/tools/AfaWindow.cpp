@@ -51,8 +51,7 @@ AfaWindow::AfaWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dia
         named(new QLabel(AnagramAnalysis::lengthLabel(QString()), this), "txtLunghezza");
     m_lengthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    m_grid =
-        named(new QTableWidget(kRows, AnagramAnalysis::kColumns, this), "grdFrasiAnagrammate");
+    m_grid = named(new QTableWidget(kRows, AnagramAnalysis::kColumns, this), "grdFrasiAnagrammate");
     m_grid->setHorizontalHeaderLabels(AnagramAnalysis::headings());
     m_grid->verticalHeader()->hide();
     m_grid->setShowGrid(true);
@@ -136,10 +135,8 @@ void AfaWindow::fitColumns()
         3 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
         header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 4;
     const QFontMetrics cells = m_grid->fontMetrics();
-    const int cellMargin = 2 * (m_grid->style()->pixelMetric(
-                                    QStyle::PM_FocusFrameHMargin, nullptr, m_grid) +
-                                1) +
-                           4;
+    const int cellMargin =
+        2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 4;
     std::array<int, AnagramAnalysis::kColumns> shares{};
     std::array<int, AnagramAnalysis::kColumns> least{};
     for (int c = 0; c < AnagramAnalysis::kColumns; ++c) {
@@ -200,14 +197,13 @@ void AfaWindow::headerReleased(QPoint pos)
         AnagramAnalysis::sortRows(std::move(rows), column, m_ascending);
     for (int r = 0; r < kRows; ++r)
         setRow(r, sorted.rows[r]);
-    m_grid->horizontalHeader()->setSortIndicator(
-        column, m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_ascending ? Qt::AscendingOrder
+                                                                     : Qt::DescendingOrder);
     m_ascending = sorted.directOrder;
     // The current row goes with its phrase.
     const int current = m_grid->currentRow();
     if (current >= 0) {
-        m_grid->setCurrentCell(int(sorted.from.indexOf(current)),
-                                            m_grid->currentColumn());
+        m_grid->setCurrentCell(int(sorted.from.indexOf(current)), m_grid->currentColumn());
     }
 }
 
@@ -229,8 +225,7 @@ void AfaWindow::reject()
 {
     // The typed candidates exist nowhere else: they go only when the user says so.
     m_candidateEditor->finishEditing();
-    if (hasCandidates() &&
-        !m_dialogs.question(QStringLiteral("Chiudere e perdere la tabella?")))
+    if (hasCandidates() && !m_dialogs.question(QStringLiteral("Chiudere e perdere la tabella?")))
         return;
     QDialog::reject();
 }

@@ -133,7 +133,8 @@ void MainWindow::buildPages()
     // F1 on the board opens its section of the help, as on the search pages.
     auto *boardHelp = new QShortcut(QKeySequence(Qt::Key_F1), m_boardPage);
     boardHelp->setContext(Qt::WindowShortcut);
-    connect(boardHelp, &QShortcut::activated, this, [this] { openHelp(QStringLiteral("lavagna")); });
+    connect(boardHelp, &QShortcut::activated, this,
+            [this] { openHelp(QStringLiteral("lavagna")); });
 
     for (SearchPage *page : std::initializer_list<SearchPage *>{
              m_vocabularyPage, m_anagramPage, m_lettersPage, m_gamesPage, m_bisensiPage}) {

@@ -9,9 +9,9 @@
 #include "widgets/ResultListModel.h"
 
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -54,7 +54,8 @@ QLayout *SearchPage::outputButtons(QLineEdit *input, const char *save, const cha
     auto *copyButton = named(new QPushButton(QStringLiteral("Copia"), this), copy);
     auto *printButton = named(new QPushButton(QStringLiteral("Stampa"), this), print);
     auto *helpButton = named(new QPushButton(QStringLiteral("Aiuto"), this), help);
-    saveButton->setToolTip(withKeys(QStringLiteral("Salva l'elenco in un file di testo"), kSaveKeys));
+    saveButton->setToolTip(
+        withKeys(QStringLiteral("Salva l'elenco in un file di testo"), kSaveKeys));
     copyButton->setToolTip(withKeys(QStringLiteral("Copia l'elenco negli Appunti"), kCopyKeys));
     printButton->setToolTip(withKeys(QStringLiteral("Stampa l'elenco"), kPrintKeys));
     helpButton->setToolTip(withKeys(QStringLiteral("Apri la guida"), kHelpKeys));

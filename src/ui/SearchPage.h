@@ -60,9 +60,8 @@ protected:
         The four output buttons, named as given; save and copy pick their list when pressed, and
         printing takes the list that copying takes, under the text of the page's input box.
     */
-    QLayout *outputButtons(QLineEdit *input, const char *save, const char *copy,
-                           const char *print, const char *help, ListChoice saveList,
-                           ListChoice copyList);
+    QLayout *outputButtons(QLineEdit *input, const char *save, const char *copy, const char *print,
+                           const char *help, ListChoice saveList, ListChoice copyList);
     //! A result list in the list font, one line per row; a double-click shows the selected line
     //! when showLines is set.
     QListView *resultView(ResultListModel *model, const char *name, QWidget *parent,

@@ -62,8 +62,7 @@ void HelpWindow::followLink(const QUrl &url)
         m_dialogs.openUrl(target);
 }
 
-void HelpWindow::open(Dialogs &dialogs, QWidget *owner, const QString &path,
-                      const QString &section)
+void HelpWindow::open(Dialogs &dialogs, QWidget *owner, const QString &path, const QString &section)
 {
     if (!dialogs.openUrl(pageUrl(path, section)))
         showInProgram(dialogs, owner, path, section);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "QtDialogs.h"
 
+#include "FocusKeeper.h"
 #include "UiTexts.h"
 #include "widgets/ResultPrinter.h"
 
@@ -23,6 +24,7 @@ QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::message(const QString &text, Icon icon)
 {
+    const FocusKeeper focus; // back where the user was typing
     // Texts of several lines are joined by a lone CR, which a Qt label does not break on.
     QString shown = text;
     shown.replace(u'\r', u'\n');
@@ -35,6 +37,7 @@ void QtDialogs::message(const QString &text, Icon icon)
 
 bool QtDialogs::question(const QString &text)
 {
+    const FocusKeeper focus; // back where the user was typing
     QMessageBox box(QMessageBox::Question, UiTexts::applicationTitle(), text,
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
@@ -46,6 +49,7 @@ bool QtDialogs::question(const QString &text)
 
 QString QtDialogs::saveFileName()
 {
+    const FocusKeeper focus; // back where the user was typing
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -77,6 +81,7 @@ void QtDialogs::saveFinished(const QString &path, bool saved)
 
 QString QtDialogs::openFileName()
 {
+    const FocusKeeper focus; // back where the user was typing
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -111,6 +116,7 @@ bool QtDialogs::print(const PrintJob &job)
 
 void QtDialogs::printerSetup()
 {
+    const FocusKeeper focus; // back where the user was typing
     // Qt's print dialog: the printer (a PDF file among them), paper and options. Its "Stampa"
     // only confirms the choices; the print jobs of the print dialog use them.
     QPrintDialog dialog(&printer(), m_parent);

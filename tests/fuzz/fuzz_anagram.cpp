@@ -129,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const unsigned limit = input.number(256);
     // A small alphabet gives many anagrams; the typed text first, then the words. An apostrophe,
     // a full stop and capitals, accented too, as phrases are written.
-    const char alphabet[] = {'a', 'b', 'c', 'd',    'e',    'i', 'l',  'o',
-                             'A', ' ', '\xe8', '\xc8', 'x',   '\'', '.'};
+    const char alphabet[] = {'a', 'b', 'c',    'd',    'e', 'i',  'l', 'o',
+                             'A', ' ', '\xe8', '\xc8', 'x', '\'', '.'};
     auto text = [&](const QByteArray &raw, int longest) {
         QString t;
         for (const char b : raw.left(longest))
@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(anagramLines.toStringList() == expected.anagrams, what);
     // The page's end of the run: the last empty line goes, an empty list gets its notice.
     AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
-                             anagramLines, includedLines);
+                              anagramLines, includedLines);
     if (expected.count == 0)
         FUZZ_CHECK(anagramLines.count() == 2 && anagramLines.at(0).isEmpty(), what);
     else
