@@ -182,7 +182,7 @@ QString usageText()
         "anagram: only the letters of PHRASE count (spaces, apostrophes, punctuation\n"
         "and digits do not), capitals in lower case, accented ones too; --words LIST\n"
         "picks the word counts 1-5 (default 1,2); --include/--exclude take words\n"
-        "separated by commas; --words counts the included ones; --min-len/--max-len\n"
+        "separated by commas (--words counts the included ones); --min-len/--max-len\n"
         "bound the other words' lengths; --sort alpha (as found) or freq (the most\n"
         "common first: a line ranks by its rarest word, within each section).\n"
         "analyze: each section lists a word once, and never the text itself;\n"
