@@ -154,11 +154,11 @@ int main(int argc, char *argv[])
     // The letter string, the included words and their lengths.
     Run run;
     run.typed = typed;
+    // Only the letters of the phrase count, every capital lowered.
     for (const QChar c : typed) {
-        if (c != u' ')
-            run.letters += c;
+        if (c.isLetter())
+            run.letters += c.toLower();
     }
-    run.letters = StringUtils::toLowerAscii(run.letters);
     const qsizetype n = run.letters.size();
     WordList included;
     for (qsizetype i = 0; i < vocabulary.count(); ++i) {

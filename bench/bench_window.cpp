@@ -38,11 +38,12 @@ public:
     {
         messages.append(text);
     }
+    bool question(const QString &) override { return false; }
     QString saveFileName() override { return QString(); }
     void saveFinished(const QString &, bool) override {}
     QString openFileName() override { return QString(); }
     void setClipboardText(const QString &) override {}
-    void openUrl(const QUrl &) override {}
+    bool openUrl(const QUrl &) override { return true; }
     bool print(const PrintJob &) override { return false; }
     void printerSetup() override {}
     QStringList messages;

@@ -76,6 +76,8 @@ private slots:
     void personalListThatCannotBeRead();
     void importThatCannotBeRead();
     void missingRanksGiveANote();
+    void opensReadyToType();
+    void keysAndHelpOfItsPages();
 
 private:
     std::unique_ptr<Lexicon> m_lexicon;
@@ -391,6 +393,38 @@ void TestAdvancedSearchWindow::missingRanksGiveANote()
     QCOMPARE(m_dialogs->messages, QStringList{CommonnessRanks::missingNote()});
     // The search still runs, in alphabetical order.
     QCOMPARE(lines(w, u"ListBoxQ"_s).first(), u"casa (4)"_s);
+}
+
+void TestAdvancedSearchWindow::opensReadyToType()
+{
+    // No run yet: no Stop to hold the focus, which is in the first box of the first tab.
+    QWidget *w = m_window.get();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(!child<QPushButton>(w, u"StopRA"_s)->isVisible());
+    QCOMPARE(child<QLabel>(w, u"BarTimeRA"_s)->text(), u"Tempo: 0.000"_s);
+    QCOMPARE(child<QTabWidget>(w, u"TabsRA"_s)->currentIndex(), 0);
+    QCOMPARE(w->focusWidget(), child<QLineEdit>(w, u"EditQuery"_s));
+}
+
+void TestAdvancedSearchWindow::keysAndHelpOfItsPages()
+{
+    QWidget *w = m_window.get();
+    QApplication::setActiveWindow(w);
+    auto *query = child<QLineEdit>(w, u"EditQuery"_s);
+    query->setFocus();
+    setText(w, u"EditQuery"_s, u"c*"_s);
+    QTest::keyClick(query, Qt::Key_Return);
+    QTest::keyClick(query, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(m_dialogs->clipboard.contains(u"casa (4)"_s), qPrintable(m_dialogs->clipboard));
+
+    // F1 opens the window's section of the help; without a browser, in a window of its own.
+    QTest::keyClick(query, Qt::Key_F1);
+    QCOMPARE(m_dialogs->opened.size(), 1);
+    QCOMPARE(m_dialogs->opened.constLast().fragment(), u"ricerca-avanzata"_s);
+    m_dialogs->urlOpens = false;
+    QTest::mouseClick(child<QPushButton>(w, u"AiutoQ"_s), Qt::LeftButton);
+    auto *help = w->findChild<QDialog *>(u"HelpWindow"_s);
+    QVERIFY(help && help->isVisible());
 }
 
 QTEST_MAIN(TestAdvancedSearchWindow)

@@ -36,12 +36,21 @@ struct Outcome
 */
 Outcome literalRun(const QStringList &vocabulary, const QString &typed, WordCounts ticked)
 {
+    // Only the letters of the phrase, each capital lowered, accented ones too.
     QString letters;
     for (const QChar c : typed) {
-        if (c != u' ')
-            letters += c;
+        switch (c.category()) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
+            letters += c.toLower();
+            break;
+        default:
+            break;
+        }
     }
-    letters = StringUtils::toLowerAscii(letters);
     const qsizetype n = letters.size();
     const QStringList shortWords{u"a"_s, u"e"_s, u"i"_s, u"o"_s, u"l"_s, u"d"_s};
 
@@ -185,12 +194,59 @@ private slots:
         QCOMPARE(StringUtils::CoversLetters(letters, text, count), covers);
     }
 
+    void letterString_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("spaces and capitals") << u"Ab Ba"_s << u"abba"_s;
+        QTest::newRow("accented capitals lowered") << u"ÀB È"_s << u"àbè"_s;
+        QTest::newRow("only spaces") << u"  "_s << QString();
+        QTest::newRow("apostrophe") << u"l'amore"_s << u"lamore"_s;
+        QTest::newRow("apostrophe after a word") << u"un'ala"_s << u"unala"_s;
+        QTest::newRow("punctuation and accent") << u"la vita, è bella!"_s << u"lavitaèbella"_s;
+        QTest::newRow("tab and digit") << u"l'Ago\t1"_s << u"lago"_s;
+        QTest::newRow("question mark, quotes, dash") << u"«Perché?» - disse"_s << u"perchédisse"_s;
+        QTest::newRow("no letter at all") << u"12, 3!"_s << QString();
+    }
     void letterString()
     {
-        QCOMPARE(AnagramSearch::letterString(u"Ab Ba"), u"abba"_s);
-        QCOMPARE(AnagramSearch::letterString(u"ÀB"), u"Àb"_s);
-        QCOMPARE(AnagramSearch::letterString(u"  "), QString());
-        QCOMPARE(AnagramSearch::letterString(u"l'Ago\t1"), u"l'ago\t1"_s);
+        QFETCH(QString, typed);
+        QFETCH(QString, letters);
+        QCOMPARE(AnagramSearch::letterString(typed), letters);
+    }
+
+    void phrasesAsPeopleWriteThem_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("anagrams");
+        const QString one = u"--- 1 parola:"_s;
+        const QString two = u"--- 2 parole:"_s;
+        QTest::newRow("apostrophe")
+            << u"l'amore"_s << QStringList{one,         QString(), u"malore"_s, u"molare"_s,
+                                           u"morale"_s, QString(), two,         QString()};
+        QTest::newRow("apostrophe between two words")
+            << u"un'ala"_s << QStringList{one, QString(), QString(), two, QString(), u"ala un"_s};
+        // The 1- and 2-word lines are compared with the text as typed.
+        QTest::newRow("typed as a line is left out")
+            << u"ala un"_s << QStringList{QString(), u" Nessun anagramma trovato."_s};
+        QTest::newRow("typed with a comma is listed")
+            << u"ala, un"_s << QStringList{one, QString(), QString(), two, QString(), u"ala un"_s};
+        QTest::newRow("punctuation, accented capital")
+            << u"PERCHÉ? NO!"_s
+            << QStringList{one, QString(), QString(), two, QString(), u"no perché"_s};
+        QTest::newRow("digits and tab")
+            << u"morale\t1"_s << QStringList{one,         QString(), u"malore"_s, u"molare"_s,
+                                             u"morale"_s, QString(), two,         QString()};
+    }
+    void phrasesAsPeopleWriteThem()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, anagrams);
+        const QStringList vocabulary{u"ala"_s, u"malore"_s, u"molare"_s, u"morale"_s,
+                                     u"no"_s,  u"perché"_s, u"un"_s,     u"Perché"_s};
+        const Outcome out = engineRun(vocabulary, typed, kOneTwo);
+        QCOMPARE(out.anagrams, anagrams);
+        QCOMPARE(out, literalRun(vocabulary, typed, kOneTwo));
     }
 
     void aLongerTextIsCutAtTheBoxLength()

@@ -48,12 +48,12 @@ QString lowered(const QString &word)
 */
 QStringList reference(const Case &c)
 {
+    // The letters of the phrase, every capital lowered; everything else dropped.
     QString letters;
     for (const QChar ch : c.typed) {
-        if (ch != u' ')
-            letters += ch;
+        if (ch.isLetter())
+            letters += ch.toLower();
     }
-    letters = StringUtils::toLowerAscii(letters);
     const qsizetype n = letters.size();
     const QStringList shortWords{u"a"_s, u"e"_s, u"i"_s, u"o"_s, u"l"_s, u"d"_s};
     QStringList included;

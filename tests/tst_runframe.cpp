@@ -165,10 +165,61 @@ private slots:
         QCOMPARE(appendedAfterStop, 0);
         QCOMPARE(m_frame->counter(SearchKind::Lettere), 1);
         QCOMPARE(rows(model), QStringList{u"r0"_s});
-        QCOMPARE(total.text(), u"Totale: 1"_s);
-        QCOMPARE(m_comment->text(), u"1 parola trovata."_s);
+        // The list cut short says so: in the status, the total and the list itself (for Stampa).
+        QCOMPARE(total.text(), u"Totale: 1 (interrotta)"_s);
+        QCOMPARE(m_comment->text(), u"Ricerca interrotta: 1 parola trovata."_s);
+        QVERIFY(model.isInterrupted());
         QCOMPARE(m_time->text(), RunTexts::timeLabel(2345, RunTexts::timeSeparator()));
         QVERIFY(m_pages->isEnabled());
+
+        // The next run that goes through reads as complete again.
+        m_frame->run(SearchKind::Lettere, model, total, [&](ResultSink &sink) {
+            sink.append(u"r0"_s);
+            sink.append(u"r1"_s);
+            return RunResult{RunEnd::Completed, 2};
+        });
+        QCOMPARE(total.text(), u"Totale: 2"_s);
+        QCOMPARE(m_comment->text(), u"2 parole trovate."_s);
+        QVERIFY(!model.isInterrupted());
+    }
+
+    void stoppedSummaries_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("anagrams") << int(SearchKind::Anagramma) << 325968
+                                  << u"Ricerca interrotta: 325968 anagrammi trovati."_s
+                                  << QStringList{u"r"_s};
+        QTest::newRow("one word") << int(SearchKind::Vocabolario) << 1
+                                  << u"Ricerca interrotta: 1 parola trovata."_s
+                                  << QStringList{u"r"_s};
+        QTest::newRow("nothing yet")
+            << int(SearchKind::Giochi) << 0 << u"Ricerca interrotta: nessuna parola trovata."_s
+            << QStringList{QString(), u" Nessuna parola trovata."_s};
+        QTest::newRow("no anagram yet")
+            << int(SearchKind::Anagramma) << 0 << u"Ricerca interrotta: nessun anagramma trovato."_s
+            << QStringList{QString(), u" Nessun anagramma trovato."_s};
+    }
+    void stoppedSummaries()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, found);
+        QFETCH(QString, comment);
+        QFETCH(QStringList, list);
+        ResultListModel model;
+        QLabel total;
+        m_frame->run(SearchKind(kind), model, total, [&](ResultSink &sink) {
+            if (found > 0)
+                sink.append(u"r"_s);
+            QMetaObject::invokeMethod(m_stop, &QPushButton::click, Qt::QueuedConnection);
+            return sink.pump(found) ? RunResult{RunEnd::Stopped, found}
+                                    : RunResult{RunEnd::Completed, found};
+        });
+        QCOMPARE(m_comment->text(), comment);
+        QCOMPARE(total.text(), u"Totale: %1 (interrotta)"_s.arg(found));
+        QCOMPARE(rows(model), list);
     }
 
 private:

@@ -7,14 +7,27 @@
 #include "lexicon/Lexicon.h"
 #include "lexicon/WordListLoader.h"
 #include "search/AnagramSearch.h"
+#include "search/BisensiSearch.h"
 #include "search/LineList.h"
 #include "search/LineListSink.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
 
 class TestShippedData : public QObject
 {
@@ -45,6 +58,56 @@ private slots:
                      qPrintable(QStringLiteral("line %1").arg(i + 1)));
             QVERIFY2(words.lookup(word), qPrintable(word.toString()));
         }
+    }
+
+    void helpPageDescribesEachBisensiTypeAsTheProgramDoes()
+    {
+        // The table of the Bisensi section: letter, filter row, description, examples.
+        const QString page = readText(QStringLiteral(VERBIX_SHIPPED_DATA "/verbix-help.html"));
+        const QRegularExpression row(
+            u"<tr><td><code>(.)</code></td><td>\"[^\"]*\"</td><td>([^<]*)</td>"_s);
+        int rows = 0;
+        for (auto it = row.globalMatch(page); it.hasNext(); ++rows) {
+            const QRegularExpressionMatch match = it.next();
+            const QString letter = match.captured(1);
+            const QStringList described = BisensiSearch::describe(u"parola ("_s + letter + u')');
+            QCOMPARE(described.size(), 1);
+            QCOMPARE(match.captured(2).simplified(), u'"' + described.constFirst() + u'"');
+        }
+        QCOMPARE(rows, BisensiSearch::kTypeRows);
+    }
+
+    void manualPagesDescribeTheWindowsAndFiles_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("unsaid");
+        QTest::newRow("verbix") << u"verbix.1.in"_s << QStringList{u"Ricerca avanzata"_s,
+                                                                   u"AFA \\- Analisi frasi"_s,
+                                                                   u"parole\\-personali.txt"_s,
+                                                                   u"Aiuto (nel programma)"_s,
+                                                                   u"Ctrl+Shift+C"_s,
+                                                                   u"F1"_s}
+                                << QStringList{};
+        QTest::newRow("verbix-cli")
+            << u"verbix-cli.1.in"_s
+            << QStringList{u"parole\\-personali.txt"_s, u"Only the letters of the phrase count"_s,
+                           u"most common"_s}
+            << QStringList{u"Specchio"_s, u"rarest word first"_s,
+                           u"the letters A to Z are taken in lower case"_s};
+    }
+    void manualPagesDescribeTheWindowsAndFiles()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, unsaid);
+        const QString text =
+            readText(QStringLiteral(VERBIX_SHIPPED_DATA "/../packaging/") + page).simplified();
+        QVERIFY(!text.isEmpty());
+        for (const QString &words : said)
+            QVERIFY2(text.contains(words), qPrintable(words));
+        for (const QString &words : unsaid)
+            QVERIFY2(!text.contains(words), qPrintable(words));
     }
 
     void bisensiLinesHaveAWordAndTypes()

@@ -107,7 +107,7 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     // window grows.
     const int frame = 2 * m_grid->frameWidth();
     m_grid->setMinimumSize(LetterBoard::kColumns * kCellSize + frame,
-                               LetterBoard::kRows * kCellSize + frame);
+                           LetterBoard::kRows * kCellSize + frame);
     m_grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The mouse and keys go to the page's handlers, not to the view's own selection.
     m_grid->viewport()->installEventFilter(this);
@@ -144,6 +144,11 @@ void BoardPage::useText(const QString &text)
 {
     m_textEdit->setText(text);
     showText();
+}
+
+QWidget *BoardPage::inputBox() const
+{
+    return m_textEdit;
 }
 
 const LetterBoard &BoardPage::board() const

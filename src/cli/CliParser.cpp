@@ -179,9 +179,16 @@ QString usageText()
         "of --only as often as wanted); --common N keeps the N most common forms;\n"
         "--sort alpha|freq|length; --limit N keeps the first N lines (0: all);\n"
         "--user-words FILE adds a text file's words (UTF-8 or Windows-1252).\n"
-        "anagram: --include/--exclude take words separated by commas; --words counts\n"
-        "the included ones; --min-len/--max-len bound the other words' lengths;\n"
-        "--sort alpha (as found) or freq (rarest word first, within each section).\n"
+        "anagram: only the letters of PHRASE count (spaces, apostrophes, punctuation\n"
+        "and digits do not), capitals in lower case, accented ones too; --words LIST\n"
+        "picks the word counts 1-5 (default 1,2); --include/--exclude take words\n"
+        "separated by commas (--words counts the included ones); --min-len/--max-len\n"
+        "bound the other words' lengths; --sort alpha (as found) or freq (the most\n"
+        "common first: a line ranks by its rarest word, within each section).\n"
+        "analyze: each section lists a word once, and never the text itself;\n"
+        "--skip LIST leaves sections out. bifronti lists the palindromes too.\n"
+        "cfa: compares the letters of the two phrases, accents folded, everything\n"
+        "else ignored.\n"
         "  --help, --version\n");
     return text;
 }

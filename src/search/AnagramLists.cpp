@@ -7,9 +7,9 @@
 
 namespace AnagramLists {
 
-QString total(Shown shown, int anagramCount, qsizetype includedCount)
+QString total(Shown shown, int anagramCount, qsizetype includedCount, bool interrupted)
 {
-    return shown == Shown::Anagrams ? RunTexts::total(anagramCount)
+    return shown == Shown::Anagrams ? RunTexts::total(anagramCount, interrupted)
                                     : RunTexts::total(int(includedCount));
 }
 

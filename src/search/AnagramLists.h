@@ -19,8 +19,9 @@ namespace AnagramLists {
 //! Which of the two lists the user is looking at.
 enum class Shown { Anagrams, IncludedWords };
 
-//! The total of the list shown: the anagram count, or the included words' count.
-QString total(Shown shown, int anagramCount, qsizetype includedCount);
+//! The total of the list shown: the anagram count, or the included words' count. Stop cuts the
+//! anagrams short (interrupted), never the included words, which are all listed before.
+QString total(Shown shown, int anagramCount, qsizetype includedCount, bool interrupted = false);
 
 /*!
     The end-of-run display: with no anagram, the anagram list becomes an empty

@@ -588,12 +588,13 @@ AnagramSearch::~AnagramSearch() = default;
 
 QString AnagramSearch::letterString(QStringView typed)
 {
+    // Phrases are written with apostrophes and punctuation that no vocabulary word holds: only
+    // the letters count, every capital in lower case (an accented one too: È is è).
     QString letters;
     letters.reserve(typed.size());
     for (const QChar c : typed) {
-        if (c == u' ')
-            continue;
-        letters.append(c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c);
+        if (c.isLetter())
+            letters.append(c.toLower());
     }
     return letters;
 }

@@ -113,7 +113,8 @@ public:
     //! Candidates tried so far in the search phase.
     qint64 steps() const { return m_steps; }
 
-    //! The typed text without its spaces (U+0020), A to Z lowered: the letter string.
+    //! The letters of the typed text, every capital lowered, accented ones included; spaces,
+    //! apostrophes, punctuation, digits and every other character that is no letter dropped.
     static QString letterString(QStringView typed);
     //! Whether a word of length 0 or 1 is one of the six admitted short words.
     static bool isShortWord(QStringView word);

@@ -70,6 +70,13 @@ QString summary(SearchKind kind, int n)
     return QString::number(n) + QStringLiteral(" parole trovate.");
 }
 
+QString stoppedSummary(SearchKind kind, int n)
+{
+    QString sentence = summary(kind, n);
+    sentence[0] = sentence[0].toLower(); // "Nessuna parola ..." follows the colon in lower case
+    return QStringLiteral("Ricerca interrotta: ") + sentence;
+}
+
 QString progress(SearchKind kind, int n)
 {
     switch (kind) {
@@ -89,6 +96,11 @@ QString progress(SearchKind kind, int n)
 QString total(int n)
 {
     return QStringLiteral("Totale: ") + QString::number(n);
+}
+
+QString total(int n, bool interrupted)
+{
+    return interrupted ? total(n) + QStringLiteral(" (interrotta)") : total(n);
 }
 
 QStringList noResultLines(SearchKind kind)

@@ -38,8 +38,13 @@ QString noWordLine();         //!< " Nessuna parola trovata."
 QString summary(SearchKind kind, int n);
 //! The progress text the timer shows once a second, or a null string when the kind shows none.
 QString progress(SearchKind kind, int n);
+//! The summary sentence of a run of kind that Stop ended after n results: it says the search
+//! was interrupted, so a list cut short never reads as a complete one.
+QString stoppedSummary(SearchKind kind, int n);
 //! "Totale: " and n.
 QString total(int n);
+//! "Totale: " and n, then " (interrotta)" for a list that Stop cut short.
+QString total(int n, bool interrupted);
 //! The no-result lines of a kind: an empty line and its no-result line.
 QStringList noResultLines(SearchKind kind);
 //! What the close of a run does to the result list: with no result it holds the no-result lines.

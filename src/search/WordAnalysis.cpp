@@ -2,18 +2,32 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "WordAnalysis.h"
 
+#include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
+
+#include <QSet>
 
 #include <utility>
 
 namespace {
 
-// Writes the lines of one analysis and keeps its count; once the sink refuses a line every
-// further line is dropped and the run ends as overflowed.
+/*
+    Writes the lines of one analysis and keeps its count; once the sink refuses a line every
+    further line is dropped and the run ends as overflowed.
+
+    A section lists a word once, where it first arises, and never the text itself: two ways to
+    the same word (the two l's of "alla" each dropped) or a change that gives the text back (the
+    two s's of "cassa" exchanged) would list a word twice, or a word as its own game, and count
+    it in the total. Candidates are the same word when they are equal with A to Z lowered;
+    accented letters are other letters.
+*/
 class Writer
 {
 public:
-    Writer(const WordList &list, ResultSink &sink) : m_list(list), m_sink(sink) {}
+    Writer(const WordList &list, ResultSink &sink, QStringView text)
+        : m_list(list), m_sink(sink), m_self(StringUtils::toLowerAscii(text))
+    {
+    }
 
     bool line(QStringView text)
     {
@@ -21,29 +35,52 @@ public:
             m_result.end = RunEnd::Overflowed;
         return m_result.end == RunEnd::Completed;
     }
+    //! A section's heading and its empty line; the section starts with no word listed.
     void heading(QStringView text)
     {
         line(text);
         line(QStringView());
+        m_listed.clear();
     }
     //! Lists candidate when the list holds it, counting it toward the run's total.
     void counted(QStringView candidate)
     {
-        if (!overflowed() && m_list.lookup(candidate) && line(candidate))
+        if (!overflowed() && m_list.lookup(candidate) && isNew(candidate) && line(candidate))
             ++m_result.count;
     }
-    //! Lists candidate and tag when the list holds candidate; such lines are not counted.
-    void tagged(QStringView candidate, QStringView tag)
+    /*!
+        Lists candidate and tag when the list holds candidate; such lines are not counted. A
+        reversal that is the text itself is listed all the same (kept): it says the text is a
+        palindrome.
+    */
+    void tagged(QStringView candidate, QStringView tag, bool kept = false)
     {
-        if (!overflowed() && m_list.lookup(candidate))
+        if (overflowed() || !m_list.lookup(candidate))
+            return;
+        if (isNew(candidate) || kept)
             line(candidate.toString().append(tag));
     }
     bool overflowed() const { return m_result.end != RunEnd::Completed; }
     RunResult result() const { return m_result; }
 
 private:
+    // Whether a found candidate is neither the text nor a word already listed in this section;
+    // it counts as listed from now on. Only found candidates come here, so the few words listed
+    // cost the keys, not the thousands of candidates looked up.
+    bool isNew(QStringView candidate)
+    {
+        const QString key = StringUtils::toLowerAscii(candidate);
+        if (key == m_self)
+            return false;
+        const qsizetype before = m_listed.size();
+        m_listed.insert(key);
+        return m_listed.size() != before;
+    }
+
     const WordList &m_list;
     ResultSink &m_sink;
+    const QString m_self;
+    QSet<QString> m_listed;
     RunResult m_result;
 };
 
@@ -128,7 +165,7 @@ void palindromi(QStringView text, Writer &out)
     const qsizetype n = text.size();
     if (n == 0)
         return;
-    out.tagged(reversedWithoutSpaces(text), u" (palindromo)");
+    out.tagged(reversedWithoutSpaces(text), u" (palindromo)", true);
     // The first character stays first, even a space; so in the reverse antipode the last stays
     // last.
     out.tagged(text.first(1).toString() + reversedWithoutSpaces(text.sliced(1)), u" (antipodo)");
@@ -161,7 +198,7 @@ QString lengthLine(QStringView text)
 
 RunResult run(const WordList &list, QStringView text, Sections sections, ResultSink &sink)
 {
-    Writer out(list, sink);
+    Writer out(list, sink, text);
     out.heading(u"--- Lunghezza parola:");
     out.line(lengthLine(text));
     out.line(QStringView());

@@ -14,8 +14,11 @@ class WordList;
     a text by changing, inserting, removing, exchanging or moving one letter,
     and by reading it backwards in three ways. Every candidate is looked up in
     the list (WordList::lookup) and listed as built, keeping the case it was
-    typed in; duplicates stay. The run is a fixed number of lookups (under
-    2,500 for the longest text), so it never pumps.
+    typed in. Each section lists a word once, at its first place, and never
+    the text itself (candidates compared with A to Z lowered); only the
+    palindrome line of a palindrome names the text, since it tells a property
+    of it. The run is a fixed number of lookups (under 2,500 for the longest
+    text), so it never pumps.
 
     The count of a run is the number of lines listed under the five
     transformation sections, 0 when there are none. The list always keeps its

@@ -6,6 +6,7 @@
 #include "lexicon/Collation.h"
 #include "lexicon/StringUtils.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace AnagramAnalysis {
@@ -93,24 +94,22 @@ Sorted sortRows(QList<Row> rows, int column, bool directOrder)
         from[i] = i;
     if (column < 0 || column >= kColumns)
         return {std::move(rows), directOrder, std::move(from)};
+    // The rows with a cell in the column come first, in the order asked, the others after them as
+    // they stood: an empty cell between filled ones must not keep a click from sorting them.
     const auto c = std::size_t(column);
-    bool swapped = true;
-    while (swapped) {
-        swapped = false;
-        for (qsizetype u = 0; u + 1 < rows.size(); ++u) {
-            const QString &upper = rows[u][c];
-            const QString &lower = rows[u + 1][c];
-            if (lower.isEmpty())
-                continue;
-            const int order = Collation::compare(upper, lower);
-            if (directOrder ? order > 0 : order < 0) {
-                rows.swapItemsAt(u, u + 1);
-                from.swapItemsAt(u, u + 1);
-                swapped = true;
-            }
-        }
-    }
-    return {std::move(rows), !directOrder, std::move(from)};
+    std::stable_sort(from.begin(), from.end(), [&](qsizetype a, qsizetype b) {
+        const QString &first = rows[a][c];
+        const QString &second = rows[b][c];
+        if (first.isEmpty() || second.isEmpty())
+            return !first.isEmpty() && second.isEmpty();
+        const int order = Collation::compare(first, second);
+        return directOrder ? order < 0 : order > 0;
+    });
+    QList<Row> sorted;
+    sorted.reserve(rows.size());
+    for (const qsizetype i : std::as_const(from))
+        sorted.append(rows[i]);
+    return {std::move(sorted), !directOrder, std::move(from)};
 }
 
 } // namespace AnagramAnalysis

@@ -57,14 +57,13 @@ struct Sorted
 };
 
 /*!
-    Sorts rows by column in passes of neighbour swaps until a pass swaps
-    nothing: ascending when directOrder is true, else descending. A pair whose
-    lower cell is empty is never swapped, so in ascending order the empty cells
-    stay where they are and in descending order the filled rows rise above
-    them. Cells are compared as text under the Italian collation, case
-    ignored. The returned direction is the inverse of directOrder; a column
-    outside the table sorts nothing and keeps the direction. The result tells
-    where each row came from, so a window can keep its current row on its phrase.
+    Sorts rows by column: the rows whose cell there is filled come first,
+    ascending when directOrder is true, else descending; the rows with an
+    empty cell follow in the order they stood. Equal cells keep their order.
+    Cells are compared as text under the Italian collation, case ignored. The
+    returned direction is the inverse of directOrder; a column outside the
+    table sorts nothing and keeps the direction. The result tells where each
+    row came from, so a window can keep its current row on its phrase.
 */
 Sorted sortRows(QList<Row> rows, int column, bool directOrder);
 

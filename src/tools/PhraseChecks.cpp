@@ -82,9 +82,9 @@ Cernita checkCernita(QStringView phrase)
 
 AnagramCheck checkAnagram(QStringView first, QStringView second)
 {
-    auto withoutBlanks = [](QStringView text) { return text.toString().remove(u' '); };
+    // Letters only, as the palindrome check reads them: "L'ALA, PERCHÉ?" is "ALLA PERCHE".
     const StringUtils::LetterDiff diff =
-        StringUtils::DiffLetters(withoutBlanks(first), withoutBlanks(second));
+        StringUtils::DiffLetters(phraseLetters(first), phraseLetters(second));
     AnagramCheck result;
     result.match = !diff.differ;
     result.firstExcess = diff.firstExcess;

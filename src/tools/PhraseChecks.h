@@ -12,9 +12,9 @@
     other. They work on texts of any length; only the phrase boxes stop at
     kMaxPhraseLength characters.
 
-    The palindrome and total-selection checks read the phrase letters
-    (StringUtils::FoldAccents, then StringUtils::KeepLetters); the anagram
-    check reads the phrases with their blanks removed and nothing else changed.
+    All three read the phrase letters (StringUtils::FoldAccents, then
+    StringUtils::KeepLetters): blanks, apostrophes, punctuation and digits do
+    not count, and an accented vowel counts as its plain one.
 */
 namespace PhraseChecks {
 
@@ -47,7 +47,7 @@ struct Cernita
 */
 Cernita checkCernita(QStringView phrase);
 
-//! The anagram check of two phrases: each one's unpaired characters and the verdict.
+//! The anagram check of two phrases: each one's unpaired phrase letters and the verdict.
 struct AnagramCheck
 {
     bool match = true;

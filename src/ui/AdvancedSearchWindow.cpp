@@ -7,6 +7,8 @@
 #include "RunFrame.h"
 #include "WordQueryPage.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FocusKeeper.h"
+#include "widgets/HelpWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -50,10 +52,9 @@ AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dial
     connect(m_anagramPage, &SearchPage::printRequested, this, &AdvancedSearchWindow::print);
     for (SearchPage *page :
          {static_cast<SearchPage *>(m_queryPage), static_cast<SearchPage *>(m_anagramPage)}) {
+        page->setHelpSection(QStringLiteral("ricerca-avanzata"));
         connect(page, &SearchPage::helpRequested, this, [this] {
-            QUrl url = QUrl::fromLocalFile(m_helpPage);
-            url.setFragment(QStringLiteral("ricerca-avanzata"));
-            m_dialogs.openUrl(url);
+            HelpWindow::open(m_dialogs, this, m_helpPage, QStringLiteral("ricerca-avanzata"));
         });
     }
 
@@ -65,6 +66,11 @@ AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dial
     layout->addWidget(m_tabs, 1);
     layout->addLayout(foot);
     resize(900, 560);
+    // The status line as the main window's at start: no run, so no Stop to take the focus; the
+    // typing goes to the first box.
+    time->setText(QStringLiteral("Tempo: 0.000"));
+    stop->hide();
+    m_queryPage->inputBox()->setFocus();
 
     QString message;
     if (!m_data.userWords().load(m_data.userWordsFile(), &message)) {
@@ -198,14 +204,15 @@ void AdvancedSearchWindow::importUserWords()
 }
 
 void AdvancedSearchWindow::print(const QString &pageName, const QString &input,
-                                 const QStringList &lines)
+                                 const QStringList &lines, bool interrupted)
 {
     // The header names the tab the list comes from.
     const QString name = pageName == m_queryPage->objectName()
                              ? QStringLiteral("Ricerca avanzata - Parole")
                              : QStringLiteral("Ricerca avanzata - Anagrammi");
+    const FocusKeeper focus(m_queryPage->inputBox());
     PrintDialog dialog(m_dialogs, this);
-    dialog.prepare(name, input, lines);
+    dialog.prepare(name, input, lines, interrupted);
     dialog.exec();
 }
 

@@ -48,7 +48,8 @@ private:
     void addUserWord();
     void removeUserWord();
     void importUserWords();
-    void print(const QString &pageName, const QString &input, const QStringList &lines);
+    void print(const QString &pageName, const QString &input, const QStringList &lines,
+               bool interrupted);
     void closeEvent(QCloseEvent *event) override;
 
     AdvancedSearchData m_data;

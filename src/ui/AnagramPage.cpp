@@ -97,8 +97,8 @@ void AnagramPage::showTotalOfList()
 {
     const auto shown = m_listTabs->currentIndex() == 0 ? AnagramLists::Shown::Anagrams
                                                        : AnagramLists::Shown::IncludedWords;
-    m_totalLabel->setText(
-        AnagramLists::total(shown, m_frame.counter(SearchKind::Anagramma), m_included.count()));
+    m_totalLabel->setText(AnagramLists::total(shown, m_frame.counter(SearchKind::Anagramma),
+                                              m_included.count(), m_anagrams->isInterrupted()));
 }
 
 void AnagramPage::startSearch()

@@ -22,13 +22,17 @@
 #include "tools/PhraseAnagramWindow.h"
 #include "widgets/Dialogs.h"
 #include "widgets/LoadFailure.h"
+#include "widgets/FocusKeeper.h"
+#include "widgets/HelpWindow.h"
 #include "widgets/UiTexts.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -127,6 +131,11 @@ void MainWindow::buildPages()
         m_pages->addTab(entry.page, QLatin1StringView(entry.name));
     }
     m_pages->setTabVisible(m_pages->indexOf(crossword), false);
+    // F1 on the board opens its section of the help, as on the search pages.
+    auto *boardHelp = new QShortcut(QKeySequence(Qt::Key_F1), m_boardPage);
+    boardHelp->setContext(Qt::WindowShortcut);
+    connect(boardHelp, &QShortcut::activated, this,
+            [this] { openHelp(QStringLiteral("lavagna")); });
 
     for (SearchPage *page : std::initializer_list<SearchPage *>{
              m_vocabularyPage, m_anagramPage, m_lettersPage, m_gamesPage, m_bisensiPage}) {
@@ -189,7 +198,11 @@ void MainWindow::buildMenus()
     QMenu *help = menuBar()->addMenu(QStringLiteral("&?"));
     QAction *aiuto = help->addAction(QStringLiteral("&Aiuto"));
     aiuto->setObjectName(QStringLiteral("Aiuto1"));
-    connect(aiuto, &QAction::triggered, this, &MainWindow::openHelp);
+    connect(aiuto, &QAction::triggered, this, [this] { openHelp(); });
+    // The help in the program's own window, whatever the desktop offers.
+    QAction *aiutoProgramma = help->addAction(QStringLiteral("Aiuto (nel &programma)"));
+    aiutoProgramma->setObjectName(QStringLiteral("AiutoProgramma1"));
+    connect(aiutoProgramma, &QAction::triggered, this, &MainWindow::openHelpInProgram);
     // The community site, by its host name; hidden while no address is set.
     m_siteAction = help->addAction(m_links.site.host());
     m_siteAction->setObjectName(QStringLiteral("SitoWeb1"));
@@ -198,7 +211,10 @@ void MainWindow::buildMenus()
     help->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction *about = help->addAction(QStringLiteral("About &VerBix..."));
     about->setObjectName(QStringLiteral("Informazioni1"));
-    connect(about, &QAction::triggered, this, [this] { m_aboutDialog->exec(); });
+    connect(about, &QAction::triggered, this, [this] {
+        const FocusKeeper focus(pageInputBox());
+        m_aboutDialog->exec();
+    });
 }
 
 QAction *MainWindow::addToolCommand(QMenu *menu, const char *name, const QString &caption,
@@ -214,11 +230,21 @@ void MainWindow::openToolWindow(const std::function<QDialog *()> &create)
 {
     // A fresh window each time, shown modally while the main window is minimised; the main
     // window comes back to its normal state however the tool window ends.
+    const FocusKeeper focus(pageInputBox());
     setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
     const std::unique_ptr<QDialog> window(create());
     window->exec();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     showNormal();
+}
+
+QWidget *MainWindow::pageInputBox() const
+{
+    if (const auto *page = qobject_cast<const SearchPage *>(m_pages->currentWidget()))
+        return page->inputBox();
+    if (m_pages->currentWidget() == m_boardPage)
+        return m_boardPage->inputBox();
+    return nullptr;
 }
 
 void MainWindow::pageChanged()
@@ -263,6 +289,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::showVocabularyInfo()
 {
+    const FocusKeeper focus(pageInputBox());
     QString info;
     try {
         info = m_lexicon.infoLines().join(u'\r');
@@ -274,14 +301,21 @@ void MainWindow::showVocabularyInfo()
     m_dialogs.message(info, Dialogs::Icon::Information);
 }
 
-void MainWindow::openHelp()
+void MainWindow::openHelp(const QString &section)
 {
-    m_dialogs.openUrl(QUrl::fromLocalFile(m_helpPage));
+    HelpWindow::open(m_dialogs, this, m_helpPage, section);
 }
 
-void MainWindow::printList(const QString &pageName, const QString &input, const QStringList &lines)
+void MainWindow::openHelpInProgram()
 {
-    m_printDialog->prepare(pageName, input, lines);
+    HelpWindow::showInProgram(m_dialogs, this, m_helpPage);
+}
+
+void MainWindow::printList(const QString &pageName, const QString &input, const QStringList &lines,
+                           bool interrupted)
+{
+    const FocusKeeper focus(pageInputBox());
+    m_printDialog->prepare(pageName, input, lines, interrupted);
     m_printDialog->exec();
 }
 

@@ -74,9 +74,16 @@ private:
     //! The page switch sets the search kind of the page shown (none for the board).
     void pageChanged();
     void showVocabularyInfo();
-    void openHelp();
+    //! The help page at section (empty: its top), with the desktop's browser or, when that
+    //! fails, in the program's own help window.
+    void openHelp(const QString &section = QString());
+    //! The help page in the program's own help window.
+    void openHelpInProgram();
+    //! The input box of the page shown, where the focus goes back when nothing else had it.
+    QWidget *pageInputBox() const;
     //! "Stampa" of a page: the print dialog, which prints its name, input and list lines.
-    void printList(const QString &pageName, const QString &input, const QStringList &lines);
+    void printList(const QString &pageName, const QString &input, const QStringList &lines,
+                   bool interrupted);
     void useBoard(const QString &text);
 
     const Lexicon &m_lexicon;

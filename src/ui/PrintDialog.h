@@ -25,8 +25,10 @@ class PrintDialog final : public QDialog
 public:
     PrintDialog(Dialogs &dialogs, QWidget *parent = nullptr);
 
-    //! What the next print prints: the asking page's name, its input text and its result lines.
-    void prepare(const QString &pageName, const QString &input, const QStringList &lines);
+    //! What the next print prints: the asking page's name, its input text and its result lines,
+    //! and whether Stop cut them short.
+    void prepare(const QString &pageName, const QString &input, const QStringList &lines,
+                 bool interrupted = false);
 
     //! The layout chosen in "Tipo di stampa".
     PrintJob::Layout layout() const;
@@ -41,6 +43,7 @@ private:
     QString m_pageName;
     QString m_input;
     QStringList m_lines;
+    bool m_interrupted = false;
 
     RadioGroup *m_layoutGroup = nullptr;
     QPushButton *m_setupButton = nullptr;

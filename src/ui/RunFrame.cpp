@@ -163,11 +163,16 @@ void RunFrame::close()
     setTime(RunTexts::timeLabel(m_clock() - m_start, RunTexts::timeSeparator()));
     m_stop->hide();
     const int n = counter(m_kind);
-    setComment(RunTexts::summary(m_kind, n));
+    // A run that Stop ended says so wherever its count shows, so a list cut short never passes
+    // for a complete one.
+    const bool stopped = m_stopRequested;
+    setComment(stopped ? RunTexts::stoppedSummary(m_kind, n) : RunTexts::summary(m_kind, n));
     if (m_total)
-        m_total->setText(RunTexts::total(n));
+        m_total->setText(RunTexts::total(n, stopped));
     if (n == 0 && !m_keepEmptyList && !m_lists.empty())
         m_lists.front()->setLines(RunTexts::noResultLines(m_kind));
+    if (!m_lists.empty())
+        m_lists.front()->setInterrupted(stopped);
 }
 
 bool RunFrame::pump(int found)

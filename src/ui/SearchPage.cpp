@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -18,20 +19,57 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+namespace {
+
+// The keys of the output commands, on every page; the tooltips and the help page name them.
+const QKeySequence kSaveKeys(Qt::CTRL | Qt::Key_S);
+const QKeySequence kCopyKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+const QKeySequence kPrintKeys(Qt::CTRL | Qt::Key_P);
+const QKeySequence kHelpKeys(Qt::Key_F1);
+
+QString withKeys(const QString &tip, const QKeySequence &keys)
+{
+    return tip + QStringLiteral(" (") + keys.toString(QKeySequence::PortableText) + u')';
+}
+
+} // namespace
+
 SearchPage::SearchPage(RunFrame &frame, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_frame(frame), m_dialogs(dialogs)
 {
 }
 
-QLayout *SearchPage::outputButtons(const QLineEdit *input, const char *save, const char *copy,
+QString SearchPage::helpSection() const
+{
+    return m_helpSection.isEmpty() ? objectName().toLower() : m_helpSection;
+}
+
+QLayout *SearchPage::outputButtons(QLineEdit *input, const char *save, const char *copy,
                                    const char *print, const char *help, ListChoice saveList,
                                    ListChoice copyList)
 {
+    m_input = input;
     auto *grid = new QGridLayout;
     auto *saveButton = named(new QPushButton(QStringLiteral("Salva"), this), save);
     auto *copyButton = named(new QPushButton(QStringLiteral("Copia"), this), copy);
     auto *printButton = named(new QPushButton(QStringLiteral("Stampa"), this), print);
     auto *helpButton = named(new QPushButton(QStringLiteral("Aiuto"), this), help);
+    saveButton->setToolTip(
+        withKeys(QStringLiteral("Salva l'elenco in un file di testo"), kSaveKeys));
+    copyButton->setToolTip(withKeys(QStringLiteral("Copia l'elenco negli Appunti"), kCopyKeys));
+    printButton->setToolTip(withKeys(QStringLiteral("Stampa l'elenco"), kPrintKeys));
+    helpButton->setToolTip(withKeys(QStringLiteral("Apri la guida"), kHelpKeys));
+    // The keys work wherever the focus is on the page's window, but only for the page shown: a
+    // hidden page's shortcuts are idle, and so are a disabled page's while a search runs.
+    const auto addKeys = [this](const QKeySequence &keys, const std::function<void()> &command) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, command);
+    };
+    addKeys(kSaveKeys, [saveButton] { saveButton->click(); });
+    addKeys(kCopyKeys, [copyButton] { copyButton->click(); });
+    addKeys(kPrintKeys, [printButton] { printButton->click(); });
+    addKeys(kHelpKeys, [this] { emit helpRequested(helpSection()); });
     grid->addWidget(saveButton, 0, 0);
     grid->addWidget(copyButton, 0, 1);
     grid->addWidget(printButton, 1, 0);
@@ -41,9 +79,11 @@ QLayout *SearchPage::outputButtons(const QLineEdit *input, const char *save, con
     connect(copyButton, &QPushButton::clicked, this,
             [this, copyList] { this->copyList(copyList()); });
     connect(printButton, &QPushButton::clicked, this, [this, input, copyList] {
-        emit printRequested(objectName(), input->text(), copyList()->lines().toStringList());
+        const ResultListModel *list = copyList();
+        emit printRequested(objectName(), input->text(), list->lines().toStringList(),
+                            list->isInterrupted());
     });
-    connect(helpButton, &QPushButton::clicked, this, &SearchPage::helpRequested);
+    connect(helpButton, &QPushButton::clicked, this, [this] { emit helpRequested(QString()); });
     return grid;
 }
 
@@ -59,6 +99,11 @@ QListView *SearchPage::resultView(ResultListModel *model, const char *name, QWid
     if (showLines) {
         connect(view, &QListView::doubleClicked, this, [this, view] { showSelectedLines(view); });
     }
+    // Ctrl+C copies the selected line (Qt's own copy of the current row would bypass the
+    // program's clipboard and copy a row that is not selected).
+    view->installEventFilter(this);
+    // A new search shows its list from the top, wherever the last one was scrolled to.
+    connect(model, &QAbstractItemModel::modelReset, view, &QListView::scrollToTop);
     return view;
 }
 
@@ -96,6 +141,25 @@ void SearchPage::copyList(const ResultListModel *list)
 {
     m_dialogs.setClipboardText(ResultText::clipboardText(list->lines()));
     m_dialogs.message(ResultText::copiedMessage(list->lines().count()), Dialogs::Icon::Information);
+}
+
+bool SearchPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        if (const auto *view = qobject_cast<const QListView *>(watched)) {
+            copySelectedLine(view);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SearchPage::copySelectedLine(const QListView *view)
+{
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty())
+        m_dialogs.setClipboardText(selected.constFirst().data().toString());
 }
 
 void SearchPage::showSelectedLines(const QListView *view)

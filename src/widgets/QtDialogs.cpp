@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "QtDialogs.h"
 
+#include "FocusKeeper.h"
 #include "UiTexts.h"
 #include "io/SafeFileWriter.h"
 #include "widgets/ResultPrinter.h"
@@ -18,6 +19,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 QtDialogs::QtDialogs(QWidget *parent) : m_parent(parent) {}
 
@@ -30,6 +32,7 @@ void QtDialogs::message(const QString &text, Icon icon)
 
 void QtDialogs::detailedMessage(const QString &text, const QString &details, Icon icon)
 {
+    const FocusKeeper focus; // back where the user was typing
     // Texts of several lines are joined by a lone CR, which a Qt label does not break on.
     QString shown = text;
     shown.replace(u'\r', u'\n');
@@ -42,8 +45,21 @@ void QtDialogs::detailedMessage(const QString &text, const QString &details, Ico
     box.exec();
 }
 
+bool QtDialogs::question(const QString &text)
+{
+    const FocusKeeper focus; // back where the user was typing
+    QMessageBox box(QMessageBox::Question, UiTexts::applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    // Enter alone must not throw work away: "No" is the default answer.
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString QtDialogs::saveFileName()
 {
+    const FocusKeeper focus; // back where the user was typing
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -75,6 +91,7 @@ void QtDialogs::saveFinished(const QString &path, bool saved)
 
 QString QtDialogs::openFileName()
 {
+    const FocusKeeper focus; // back where the user was typing
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -90,10 +107,9 @@ void QtDialogs::setClipboardText(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-void QtDialogs::openUrl(const QUrl &url)
+bool QtDialogs::openUrl(const QUrl &url)
 {
-    // Like the shell: whether a program could open it is not the program's concern.
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 QPrinter &QtDialogs::printer()
@@ -131,6 +147,7 @@ bool QtDialogs::print(const PrintJob &job)
 
 void QtDialogs::printerSetup()
 {
+    const FocusKeeper focus; // back where the user was typing
     // Qt's print dialog: the printer (a PDF file among them), paper and options. Its "Stampa"
     // only confirms the choices; the print jobs of the print dialog use them.
     QPrintDialog dialog(&printer(), m_parent);

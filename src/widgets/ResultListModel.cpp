@@ -36,6 +36,7 @@ void ResultListModel::clear()
     beginResetModel();
     m_lines.clear();
     m_shown = 0;
+    m_interrupted = false;
     endResetModel();
 }
 
@@ -45,5 +46,6 @@ void ResultListModel::setLines(const QStringList &lines)
     m_lines.clear();
     m_lines.append(lines);
     m_shown = int(m_lines.count());
+    m_interrupted = false;
     endResetModel();
 }

@@ -40,9 +40,14 @@ public:
     //! Tells the view of the lines appended since the last flush, in one insertion.
     void flush();
 
+    //! Empties the list; it is no longer marked interrupted.
     void clear();
-    //! Replaces every line.
+    //! Replaces every line; the list is no longer marked interrupted.
     void setLines(const QStringList &lines);
+
+    //! Whether Stop cut the run that filled the list short, so that what is printed says so.
+    bool isInterrupted() const { return m_interrupted; }
+    void setInterrupted(bool interrupted) { m_interrupted = interrupted; }
     //! Lets change rework the lines as a whole (the end-of-run displays), then shows them anew.
     template <typename Change> void edit(Change &&change)
     {
@@ -55,4 +60,5 @@ public:
 private:
     LineList m_lines;
     int m_shown = 0; // rows the view knows of
+    bool m_interrupted = false;
 };

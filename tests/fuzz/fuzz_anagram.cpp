@@ -29,12 +29,12 @@ struct Lines
 Lines bruteForce(const QStringList &vocabulary, QString typed, AnagramSearch::WordCounts ticked)
 {
     typed.truncate(AnagramSearch::kMaxInputLength);
+    // Only the letters count, every capital lowered.
     QString letters;
     for (const QChar c : std::as_const(typed)) {
-        if (c != u' ')
-            letters += c;
+        if (c.isLetter())
+            letters += c.toLower();
     }
-    letters = StringUtils::toLowerAscii(letters);
     const QString shortWords[] = {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("i"),
                                   QStringLiteral("o"), QStringLiteral("l"), QStringLiteral("d")};
     // Multiset containment by counting, independent of the engine's own letter functions.
@@ -127,8 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ticked[k] = boxes & (1u << k);
     // Beyond 200 lines nothing fills; below, the list fills at that line.
     const unsigned limit = input.number(256);
-    // A small alphabet gives many anagrams; the typed text first, then the words.
-    const char alphabet[] = {'a', 'b', 'c', 'd', 'e', 'i', 'l', 'o', 'A', ' ', '\xe8', 'x'};
+    // A small alphabet gives many anagrams; the typed text first, then the words. An apostrophe,
+    // a full stop and capitals, accented too, as phrases are written.
+    const char alphabet[] = {'a', 'b', 'c',    'd',    'e', 'i',  'l', 'o',
+                             'A', ' ', '\xe8', '\xc8', 'x', '\'', '.'};
     auto text = [&](const QByteArray &raw, int longest) {
         QString t;
         for (const char b : raw.left(longest))
@@ -175,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(anagramLines.toStringList() == expected.anagrams, what);
     // The page's end of the run: the last empty line goes, an empty list gets its notice.
     AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
-                             anagramLines, includedLines);
+                              anagramLines, includedLines);
     if (expected.count == 0)
         FUZZ_CHECK(anagramLines.count() == 2 && anagramLines.at(0).isEmpty(), what);
     else
