@@ -900,6 +900,92 @@ def build_inherited(voc, best, morph):
     return inherited
 
 
+# --------------------------------------------------------------- categories
+
+CATEGORY_ORDER = "svgbpf"
+CATEGORY_FILE = "verbix2.cat"
+FOREIGN_RE = re.compile(r"[jkwxy]|[^aeiouàèéìíîòóùúlnrm]$")
+
+
+def build_categories(voc, morph, ifd, thesaurus, function_words, numbers,
+                     places, names):
+    """form -> (category letters, {letter: sorted lemmas}) for every form of
+    the complete vocabulary.  Letters: s noun, v verb form, g adjective,
+    b any other word (adverb, preposition, conjunction, pronoun,
+    interjection, number), p proper name, f foreign word.
+
+    The categories are Morph-it!'s (noun, adjective and verb form, each with
+    its lemma), then the pronunciation lexicon's where Morph-it! lacks the
+    form (its adverbs, conjunctions, pronouns; its nouns, adjectives and verb
+    forms without a lemma), the thesaurus headword's parts of speech, the
+    function words and numbers (b).  A form that none of them knows takes the
+    category of the Morph-it! forms that end like it (the longest ending of
+    at least four letters that they share, the commonest category there;
+    -mente is b).  p marks a personal name or a place name that is also the
+    form; f a form that is spelled like no Italian word (j, k, w, x, y, or a
+    final consonant other than l, n, r, m)."""
+    readings = collections.defaultdict(set)
+    for form, c, lemma in morph:
+        readings[form].add((c, lemma))
+    by_ending = collections.defaultdict(collections.Counter)
+    for form, c, _ in morph:
+        for n in range(4, min(len(form), 8) + 1):
+            by_ending[form[-n:]][c] += 1
+    out = {}
+    for form in voc:
+        lemmas = collections.defaultdict(set)
+        for c, lemma in readings.get(form, ()):
+            lemmas[c].add(lemma)
+        if not lemmas:
+            for tag, _ in ifd.get(form, ()):
+                c = ifd_class(tag)
+                if c is not None:
+                    lemmas[c]
+        for pos, _ in thesaurus.get(form, ()):
+            c = thesaurus_class(pos)
+            if c != "v" or not lemmas:
+                lemmas[c].add(form) if c != "v" else lemmas[c]
+        if form in function_words or form in numbers:
+            lemmas["b"]
+        if not lemmas:
+            if form.endswith("mente"):
+                lemmas["b"]
+            else:
+                for n in range(min(len(form), 8), 3, -1):
+                    counts = by_ending.get(form[-n:])
+                    if counts:
+                        best = sorted(counts.items(),
+                                      key=lambda kv: (-kv[1], kv[0]))[0][0]
+                        lemmas[best]
+                        break
+                else:
+                    lemmas["b"]
+        letters = set(lemmas)
+        if form in names or form in places:
+            letters.add("p")
+        if FOREIGN_RE.search(form) and form not in function_words and not any(
+                form + v in voc for v in "aeio"):
+            letters.add("f")
+        out[form] = ("".join(c for c in CATEGORY_ORDER if c in letters),
+                     {c: sorted(l for l in ls if l != form or c == "v")
+                      for c, ls in lemmas.items()})
+    return out
+
+
+def category_lines(categories, coll):
+    """Lines 'form TAB letters' followed, for each letter that has lemmas
+    other than the form itself, by 'TAB letter=lemma,lemma'."""
+    lines = []
+    for form in collate_sorted(categories, coll):
+        letters, lemmas = categories[form]
+        fields = [form, letters]
+        for c in CATEGORY_ORDER:
+            if lemmas.get(c):
+                fields.append(c + "=" + ",".join(lemmas[c]))
+        lines.append("\t".join(fields))
+    return lines
+
+
 # ------------------------------------------------------- double meanings
 
 TYPE_ORDER = "svgbx*l"
@@ -930,12 +1016,13 @@ def thesaurus_class(pos):
     return "b"
 
 
-def confirmed_ifd(form, lemmas, ifd):
+def confirmed_ifd(form, lemmas, ifd, strict=False):
     """The pronunciation-lexicon readings of a form that are not names and
     whose class another source does not contradict: a verb reading counts
     only when Morph-it! knows the form as a verb too, or does not know the
     form at all (a verb it lacks)."""
-    morph_classes = set(c for c, _ in lemmas.get(form, ()))
+    morph_classes = set(c for c, l in lemmas.get(form, ())
+                        if c != "v" or l in SPELLED_VERBS)
     out = []
     for tag, syllables in ifd.get(form, ()):
         c = ifd_class(tag)
@@ -943,16 +1030,34 @@ def confirmed_ifd(form, lemmas, ifd):
             continue
         if c == "v" and morph_classes and "v" not in morph_classes:
             continue
+        # For the types of a word, where Morph-it! knows the form a reading
+        # of another class needs a second source: bombe is no adjective,
+        # pedoni and minuto no adverbs.
+        if strict and morph_classes and c not in morph_classes and not (
+                c in THESAURUS_CLASSES.get(form, ())
+                or (c == "b" and form.endswith("mente"))):
+            continue
         out.append((tag, syllables))
     return out
+
+
+# The verbs of Morph-it! whose infinitive a spelling dictionary or the
+# pronunciation lexicon holds (set in main): a verb of Morph-it! alone
+# (pollare) gives its forms no verb type.
+SPELLED_VERBS = set()
+# form -> the classes of its thesaurus meanings (set in main): a second
+# source for a reading of the pronunciation lexicon.
+THESAURUS_CLASSES = {}
 
 
 def word_classes(form, lemmas, ifd, function_words=()):
     """type letter -> lemmas under which the form has that type."""
     classes = collections.defaultdict(set)
     for c, lemma in lemmas.get(form, ()):
+        if c == "v" and lemma not in SPELLED_VERBS:
+            continue                # polli: no verb pollare but Morph-it's
         classes[c].add(lemma)
-    for tag, _ in confirmed_ifd(form, lemmas, ifd):
+    for tag, _ in confirmed_ifd(form, lemmas, ifd, strict=True):
         c = ifd_class(tag)
         if c in ("s", "g", "b"):
             classes[c].add(form)
@@ -1174,9 +1279,14 @@ def build_bisensi(voc, red, ifd, morph, thesaurus, verbs, nouns, comuni,
                     out[form].add(ch)
                 elif sign == "-":
                     out[form].discard(ch)
-    for form, letters in out.items():
-        if not letters & set("svgb"):
-            die("double-meaning word %r has no type" % form)
+    untyped = sorted(f for f, letters in out.items()
+                     if not letters & set("svgb"))
+    if untyped:
+        # A word that no source gives an attested type is no entry.
+        print("bisensi: left out for want of an attested type: "
+              + " ".join(untyped))
+        for form in untyped:
+            del out[form]
     return out
 
 
@@ -1186,6 +1296,208 @@ def bisensi_lines(bis, coll):
         letters = "".join(c for c in TYPE_ORDER if c in bis[word])
         lines.append(word + "," + letters)
     return lines
+
+
+# ---------------------------------------------------------------- meanings
+
+MAX_GLOSS = 60
+MEANINGS_FILE = "bisensi.sig"
+GLOSS_LISTS = ("bisensi_classic.txt", "bisensi_add.txt", "bisensi_nouns2.txt",
+               "bisensi_stress_pairs.txt", "bisensi_plurals.txt",
+               "bisensi_meanings.txt")
+
+
+def read_glosses(name):
+    """word -> glosses, from the comments of a reviewed list: lines
+    'word[,letters]  # gloss / gloss / gloss'."""
+    out = {}
+    with open(os.path.join(CURATED, name), encoding="utf-8") as f:
+        for line in f:
+            head, sep, comment = line.partition("#")
+            word = head.split(",")[0].strip()
+            if not sep or not word or " " in word:
+                continue
+            glosses = [g.strip() for g in comment.split(" / ") if g.strip()]
+            if glosses:
+                out[word] = glosses
+    return out
+
+
+VOWEL_OF_PHONE = {"a": "a", "e": "e", "E": "e", "i": "i", "o": "o", "O": "o",
+                  "u": "u"}
+STRESSED = {"a": "à", "e": "é", "E": "è", "i": "ì", "o": "ó", "O": "ò",
+            "u": "ù"}
+
+
+def stressed_spelling(form, syllables):
+    """The form with an accent on the vowel that the pronunciation lexicon
+    stresses (àncora, ancóra), or None when the vowels cannot be matched."""
+    vowels = []
+    for phones, _ in SYLLABLE_RE.findall(syllables):
+        for ph in phones.split():
+            base = ph.rstrip("1")
+            if base in VOWEL_OF_PHONE:
+                vowels.append((base, ph.endswith("1")))
+    pos = 0
+    for base, stressed in vowels:
+        letter = VOWEL_OF_PHONE[base]
+        while pos < len(form) and form[pos] != letter:
+            pos += 1
+        if pos == len(form):
+            return None
+        if stressed:
+            return form[:pos] + STRESSED[base] + form[pos + 1:]
+        pos += 1
+    return None
+
+
+CLASS_NAMES = {"s": "nome", "v": "verbo", "g": "aggettivo", "b": "avverbio"}
+FALLBACK_NAMES = {"s": "nome comune", "g": "aggettivo",
+                  "b": "parola grammaticale"}
+
+
+def synonym_gloss(head, cls, thesaurus, skip=()):
+    """The first thesaurus meaning of class cls of head: its first synonyms,
+    at most MAX_GLOSS characters; None when there is none."""
+    for pos, syns in thesaurus.get(head, ()):
+        if thesaurus_class(pos) != cls:
+            continue
+        picked = []
+        for syn in syns:
+            syn = re.sub(r"\s*\(.*?\)", "", syn).strip()
+            if not syn or syn == head or syn in skip or syn in picked:
+                continue
+            if len(", ".join(picked + [syn])) > MAX_GLOSS:
+                break
+            picked.append(syn)
+            if len(picked) == 3:
+                break
+        if picked:
+            return ", ".join(picked)
+    return None
+
+
+def build_meanings(bis, morph, ifd, thesaurus, nouns, comuni, places_of):
+    """bisensi word -> its meanings, short glosses, at least two a line.
+
+    In this order: the reviewed glosses of the curated lists (a plural
+    takes its singular's); for a form of a double-meaning verb, the verb's
+    two senses ('fregare: imbrogliare'); for a stress shift, each stressed
+    reading with its thesaurus meaning ('àncora: ...'); for a place, the
+    place ('località (Prato)'); then the thesaurus meanings of each type of
+    the word (a verb form through its lemma).  A line for which fewer than
+    two meanings can be named is reported and left out."""
+    curated = {}
+    for name in GLOSS_LISTS:
+        for w, g in read_glosses(name).items():
+            curated.setdefault(w, g)
+    singular_of = {}
+    for w in [w for line in read_curated("bisensi_plurals.txt")
+              for w in line.split()]:
+        plural = nouns.get(w, {}).get("P")
+        if isinstance(plural, str):
+            singular_of[plural] = w
+    x_glosses = read_glosses("verbs_x.txt")
+    lemmas = collections.defaultdict(set)
+    for form, c, lemma in morph:
+        lemmas[form].add((c, lemma))
+    out = {}
+    for form in sorted(bis):
+        letters = bis[form]
+        glosses = []
+
+        def add(g):
+            g = g.strip()
+            if g and g not in glosses:
+                if len(g) > MAX_GLOSS:
+                    g = g[:MAX_GLOSS - 1].rsplit(" ", 1)[0] + "…"
+                glosses.append(g)
+
+        for g in curated.get(form) or curated.get(singular_of.get(form), ()):
+            add(g)
+        if "x" in letters:
+            for c, lemma in sorted(lemmas.get(form, ())):
+                if c == "v" and lemma in x_glosses:
+                    for g in x_glosses[lemma]:
+                        add(g if form == lemma else lemma + ": " + g)
+        if "*" in letters and len(glosses) < 2:
+            for tag, syl in ifd.get(form, ()):
+                c = ifd_class(tag)
+                if c is None:
+                    continue
+                spelled = stressed_spelling(form, syl)
+                if not spelled:
+                    continue
+                if c == "v":
+                    verbs_of = sorted(l for k, l in lemmas.get(form, ())
+                                      if k == "v")
+                    meaning = ("voce di " + verbs_of[0]) if verbs_of else "verbo"
+                else:
+                    meaning = (synonym_gloss(form, c, thesaurus)
+                               or CLASS_NAMES[c])
+                add(spelled + ": " + meaning)
+        if len([g for g in glosses]) < 2:
+            for c in "svgb":
+                if c not in letters:
+                    continue
+                if c == "v":
+                    for lemma in sorted(l for k, l in lemmas.get(form, ())
+                                        if k == "v"):
+                        syn = synonym_gloss(lemma, "v", thesaurus)
+                        if syn:
+                            add((lemma + ": " if lemma != form else "") + syn)
+                            break
+                else:
+                    heads = [form] + sorted(l for k, l in lemmas.get(form, ())
+                                            if k == c and l != form)
+                    for head in heads:
+                        syn = synonym_gloss(head, c, thesaurus)
+                        if syn:
+                            add(syn)
+                            break
+        if "l" in letters and form in places_of:
+            add(places_of[form])
+        if len(glosses) < 2:
+            # No thesaurus meaning: the word's category, and its lemma.
+            for c in "svgb":
+                if c not in letters or len(glosses) >= 2:
+                    continue
+                own = sorted(l for k, l in lemmas.get(form, ())
+                             if k == c and l != form)
+                if c == "v":
+                    add("voce di " + own[0] if own else "verbo")
+                elif own:
+                    add("%s, forma di %s" % (CLASS_NAMES[c], own[0]))
+                else:
+                    add(FALLBACK_NAMES[c])
+
+        out[form] = glosses
+    return out
+
+
+def meaning_lines(meanings, coll):
+    """Lines 'word TAB gloss TAB gloss ...', in the order of bisensi.txt."""
+    lines = []
+    for word in collate_sorted(meanings, coll):
+        for g in meanings[word]:
+            if "\t" in g or not g:
+                die("bad gloss for %r: %r" % (word, g))
+        lines.append("\t".join([word] + meanings[word]))
+    return lines
+
+
+def place_glosses(comuni):
+    """place name (lower case) -> 'località (provincia)', 'provincia
+    (regione)' or 'regione'."""
+    out = {}
+    for c in sorted(comuni, key=lambda c: c["codice"]):
+        out.setdefault(c["nome"].lower(),
+                       "località (%s)" % c["provincia"]["nome"])
+    for c in comuni:
+        out.setdefault(c["provincia"]["nome"].lower(),
+                       "provincia (%s)" % c["regione"]["nome"])
+        out.setdefault(c["regione"]["nome"].lower(), "regione italiana")
+    return out
 
 
 # -------------------------------------------------------------------- main
@@ -1260,12 +1572,36 @@ def main():
     print("verbix2.frq: %d forms" % len(frq))
 
     comuni = read_json(args.npm, "comuni")
+    for head, meanings in thesaurus.items():
+        THESAURUS_CLASSES[head] = set(thesaurus_class(p) for p, _ in meanings)
+    SPELLED_VERBS.update(
+        l for _, c, l in morph if c == "v" and (
+            l in aspell or l in witalian
+            or any(t == "V-F" for t, _ in ifd.get(l, ()))))
     bis = build_bisensi(voc, red, ifd, morph, thesaurus, verbs, nouns, comuni,
                         freq[0], [w for line in read_curated("function_words.txt")
                                   for w in line.split()])
+    meanings = build_meanings(bis, morph, ifd, thesaurus, nouns, comuni,
+                              place_glosses(comuni))
+    few = sorted(w for w, g in meanings.items() if len(g) < 2)
+    print("bisensi: %d lines without two meanings left out: %s"
+          % (len(few), " ".join(few)))
+    for w in few:
+        del bis[w]
+        del meanings[w]
     lines = bisensi_lines(bis, coll)
     write_lines(os.path.join(args.out, "bisensi.txt"), lines)
     print("bisensi.txt: %d lines" % len(lines))
+    write_lines(os.path.join(args.out, MEANINGS_FILE),
+                meaning_lines(meanings, coll))
+    print("%s: %d lines" % (MEANINGS_FILE, len(meanings)))
+
+    categories = build_categories(
+        voc, morph, ifd, thesaurus, set(function_words), numbers,
+        place_names(comuni), names)
+    write_lines(os.path.join(args.out, CATEGORY_FILE),
+                category_lines(categories, coll))
+    print("%s: %d lines" % (CATEGORY_FILE, len(categories)))
 
     for name, ordered, bis_file in (("verbix2.voc", True, False),
                                     ("verbix2.ana", True, False),
