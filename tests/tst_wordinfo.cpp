@@ -53,8 +53,7 @@ void TestWordInfo::categoriesOfAForm_data()
     QTest::newRow("noun and verb form") << u"case"_s << (Cat::Noun | Cat::VerbForm);
     QTest::newRow("proper name flag") << u"parigi"_s << (Cat::Noun | Cat::ProperName);
     QTest::newRow("foreign flag") << u"weekend"_s << (Cat::Noun | Cat::Foreign);
-    QTest::newRow("three categories") << u"bene"_s
-                                      << (Cat::Noun | Cat::Adjective | Cat::Other);
+    QTest::newRow("three categories") << u"bene"_s << (Cat::Noun | Cat::Adjective | Cat::Other);
     QTest::newRow("after a blank line, accented") << u"citt\u00E0"_s << Cats(Cat::Noun);
     QTest::newRow("listed twice keeps the first") << u"duplicato"_s << Cats(Cat::Noun);
     QTest::newRow("line without letters") << u"vuoto"_s << Cats();
@@ -122,8 +121,8 @@ void TestWordInfo::filterLetters()
     bool known = !ok;
     QCOMPARE(WordCategories::fromLetters(letters, &known), categories);
     QCOMPARE(known, ok);
-    for (const Cat c : {Cat::Noun, Cat::VerbForm, Cat::Adjective, Cat::Other, Cat::ProperName,
-                        Cat::Foreign})
+    for (const Cat c :
+         {Cat::Noun, Cat::VerbForm, Cat::Adjective, Cat::Other, Cat::ProperName, Cat::Foreign})
         QCOMPARE(WordCategories::fromLetters(QString(QChar(WordCategories::letterOf(c)))), Cats(c));
 }
 
@@ -138,9 +137,9 @@ void TestWordInfo::meaningsOfAWord_data()
                        u"donna dai capelli scuri"_s};
     QTest::newRow("apostrophe and accent")
         << u"prato"_s << QStringList{u"distesa d'erba"_s, u"localit\u00E0 (Prato)"_s};
-    QTest::newRow("accented key")
-        << u"\u00E0ncora"_s
-        << QStringList{u"\u00E0ncora: ferro della nave"_s, u"anc\u00F3ra: di nuovo"_s};
+    QTest::newRow("accented key") << u"\u00E0ncora"_s
+                                  << QStringList{u"\u00E0ncora: ferro della nave"_s,
+                                                 u"anc\u00F3ra: di nuovo"_s};
     QTest::newRow("empty fields skipped, LF line end")
         << u"buchi"_s << QStringList{u"foro"_s, u"mancanza"_s};
     QTest::newRow("line without meanings") << u"vuota"_s << QStringList();

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         const auto fields = KeyedLines::fields(line);
         const qsizetype found = lines.find(fields.front());
-        if (found < 0 || found > i || KeyedLines::fields(lines.line(found)).front() != fields.front())
+        if (found < 0 || found > i ||
+            KeyedLines::fields(lines.line(found)).front() != fields.front())
             std::abort();
         const QString form = CodePage::decode(fields.front());
         const auto categories = words.categories(QStringView(form));
