@@ -5,8 +5,9 @@
 
 Writes data/verbix2.voc (complete vocabulary), data/verbix2.ana (reduced
 vocabulary for anagrams), data/verbix2.frq (the forms of the complete
-vocabulary with a frequency rank, most common first) and data/bisensi.txt
-(double-meaning words).  The
+vocabulary with a frequency rank, most common first), data/bisensi.txt
+(double-meaning words), data/bisensi.sig (their meanings) and
+data/verbix2.cat (the categories and lemmas of every form).  The
 files are Windows-1252, one entry per line, CR LF after every line; the two
 vocabularies are sorted with the same Italian, case-insensitive ICU collation
 that the program's lookup uses, so its binary search finds every entry.
@@ -32,7 +33,6 @@ import collections
 import json
 import os
 import re
-import sqlite3
 import subprocess
 import sys
 
@@ -495,11 +495,19 @@ FUTURE_ENDINGS = ["ò", "ai", "à", "emo", "ete", "anno",
                   "ei", "esti", "ebbe", "emmo", "este", "ebbero"]
 
 
+# Participles that Morph-it! also lists as adjectives but that take no
+# superlative (venutissima): curated/ungradable.txt.
+UNGRADABLE = set(w for line in read_curated("ungradable.txt")
+                 for w in line.split()) if os.path.exists(
+    os.path.join(CURATED, "ungradable.txt")) else set()
+
+
 def unattested_superlative(form, morph_index, witalian, attested):
     """An -issimo or -issimamente form that no dictionary holds: neither
     Morph-it!, witalian, the thesaurus nor the frequency lists (attested);
-    an -issimo form counts only when its base is no adjective of Morph-it!
-    (morph_index: form -> set of (class, lemma))."""
+    an -issimo form counts only when its base is no adjective of Morph-it!,
+    or a participle of curated/ungradable.txt (morph_index: form -> set of
+    (class, lemma))."""
     if not SUPERLATIVE_RE.search(form):
         return False
     if form in morph_index or form in witalian or form in attested:
@@ -507,6 +515,8 @@ def unattested_superlative(form, morph_index, witalian, attested):
     if form.endswith("mente"):
         return True
     base = form[:form.rindex("issim")]
+    if base + "o" in UNGRADABLE:
+        return True
     return not any(("g", base + end) in morph_index.get(base + end, ())
                    for end in ("o", "e", "a"))
 
@@ -1030,12 +1040,13 @@ def confirmed_ifd(form, lemmas, ifd, strict=False):
             continue
         if c == "v" and morph_classes and "v" not in morph_classes:
             continue
-        # For the types of a word, where Morph-it! knows the form a reading
-        # of another class needs a second source: bombe is no adjective,
-        # pedoni and minuto no adverbs.
-        if strict and morph_classes and c not in morph_classes and not (
-                c in THESAURUS_CLASSES.get(form, ())
-                or (c == "b" and form.endswith("mente"))):
+        # For the types of a word, where Morph-it! knows the form an
+        # adjective or adverb reading of another class needs a second source:
+        # bombe is no adjective, pedoni and minuto no adverbs, while bella
+        # (of bello) and altera (of altero) are adjectives.
+        if (strict and morph_classes and c in ("g", "b")
+                and c not in morph_classes
+                and not attested_reading(form, c)):
             continue
         out.append((tag, syllables))
     return out
@@ -1048,6 +1059,24 @@ SPELLED_VERBS = set()
 # form -> the classes of its thesaurus meanings (set in main): a second
 # source for a reading of the pronunciation lexicon.
 THESAURUS_CLASSES = {}
+ADJECTIVE_LEMMAS = set()
+NUMBER_WORDS = set()
+
+
+def attested_reading(form, c):
+    """Whether a source besides the pronunciation lexicon gives form the
+    class c: the thesaurus, for the form or (an adjective) for its masculine
+    singular, Morph-it!'s adjective lemmas, the numbers written out (venti,
+    sette), or the ending -mente (b)."""
+    if c in THESAURUS_CLASSES.get(form, ()) or form in NUMBER_WORDS:
+        return True
+    if c == "b":
+        return form.endswith("mente")
+    bases = {form[:-1] + "o", form[:-1] + "e"}
+    if form.endswith(("hi", "he")):
+        bases.add(form[:-2] + "o")
+    return any(b in ADJECTIVE_LEMMAS or "g" in THESAURUS_CLASSES.get(b, ())
+               for b in bases)
 
 
 def word_classes(form, lemmas, ifd, function_words=()):
@@ -1572,6 +1601,8 @@ def main():
     print("verbix2.frq: %d forms" % len(frq))
 
     comuni = read_json(args.npm, "comuni")
+    ADJECTIVE_LEMMAS.update(adjectives)
+    NUMBER_WORDS.update(numbers)
     for head, meanings in thesaurus.items():
         THESAURUS_CLASSES[head] = set(thesaurus_class(p) for p, _ in meanings)
     SPELLED_VERBS.update(
