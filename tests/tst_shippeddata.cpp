@@ -83,7 +83,7 @@ private slots:
 
     // A rare form of a common word ranks (through its lemma), and so do the one-letter words the
     // frequency lists leave out; a form of the reduced list with no common lemma ranks after
-    // every form with evidence (the 32,793 listed and the 69,325 ranked through their lemma),
+    // every form with evidence (the 32,794 listed and the 69,325 ranked through their lemma),
     // and a form of the complete list alone with no common lemma has no rank.
     void commonnessOfSomeForms_data()
     {
@@ -93,9 +93,9 @@ private slots:
         QTest::newRow("e") << u"e"_s << 1u << 100u;
         QTest::newRow("a") << u"a"_s << 1u << 100u;
         QTest::newRow("\u00E8") << u"\u00E8"_s << 1u << 100u;
-        QTest::newRow("commedia, listed") << u"commedia"_s << 1u << 32'793u;
-        QTest::newRow("invalida, through invalido") << u"invalida"_s << 32'794u << 102'118u;
-        QTest::newRow("declivi, reduced, no common lemma") << u"declivi"_s << 102'119u << 122'686u;
+        QTest::newRow("commedia, listed") << u"commedia"_s << 1u << 32'794u;
+        QTest::newRow("invalida, through invalido") << u"invalida"_s << 32'795u << 102'119u;
+        QTest::newRow("declivi, reduced, no common lemma") << u"declivi"_s << 102'120u << 122'688u;
         QTest::newRow("abachi, no common lemma")
             << u"abachi"_s << CommonnessRanks::kRare << CommonnessRanks::kRare;
     }
