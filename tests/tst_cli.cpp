@@ -506,7 +506,8 @@ private slots:
         // and tst_cliquery): freq puts the commonest first, phrases count by their letters.
         const QString usage = QString::fromUtf8(help.out).simplified();
         QVERIFY2(!usage.contains(u"rarest word first"_s), qPrintable(usage));
-        QVERIFY(usage.contains(u"freq (the most common first: a line ranks by its rarest word"_s));
+        QVERIFY(usage.contains(
+            u"freq: the most common lines first, a line counting as its rarest word"_s));
         QVERIFY(usage.contains(u"only the letters of PHRASE count"_s));
         QVERIFY(usage.contains(u"cfa: compares the letters of the two phrases"_s));
         QVERIFY(usage.contains(u"bifronti lists the palindromes too"_s));

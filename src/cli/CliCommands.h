@@ -2,12 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include "search/AnagramSearch.h"
-
-#include <QString>
-
-#include <optional>
-
 class CliContext;
 
 //! The commands of the front end, one function each; the table is in CliCommands.cpp.
@@ -32,12 +26,5 @@ int afa(CliContext &context);
 int mirror(CliContext &context);
 
 int query(CliContext &context);
-//! anagram with any option of the "Ricerca avanzata" window (QueryCommands.cpp).
-int constrainedAnagram(CliContext &context);
-//! Whether the anagram command was given an option of the advanced window.
-bool wantsConstrainedAnagram(const CliContext &context);
-//! Checks the anagram phrase's length and reads --words into counts (default 1 and 2):
-//! CliContext::kOk, or the status of the usage message given.
-int readAnagramInput(CliContext &context, AnagramSearch::WordCounts &counts);
 
 } // namespace CliCommands

@@ -44,7 +44,7 @@ int palindrome(CliContext &context)
     const auto phrase = phrases(context);
     if (!phrase)
         return CliContext::kRefused;
-    context.output().append(PhraseChecks::palindromeVerdict(phrase->constFirst()));
+    context.print({PhraseChecks::palindromeVerdict(phrase->constFirst())});
     return CliContext::kOk;
 }
 
@@ -54,8 +54,8 @@ int cernita(CliContext &context)
     if (!phrase)
         return CliContext::kRefused;
     const PhraseChecks::Cernita check = PhraseChecks::checkCernita(phrase->constFirst());
-    context.output().append(check.excess);
-    context.output().append(check.verdict);
+    context.print({check.excess});
+    context.print({check.verdict});
     return CliContext::kOk;
 }
 
@@ -65,9 +65,9 @@ int cfa(CliContext &context)
     if (!pair)
         return CliContext::kRefused;
     const PhraseChecks::AnagramCheck check = PhraseChecks::checkAnagram(pair->at(0), pair->at(1));
-    context.output().append(check.firstExcess);
-    context.output().append(check.secondExcess);
-    context.output().append(check.verdict);
+    context.print({check.firstExcess});
+    context.print({check.secondExcess});
+    context.print({check.verdict});
     return CliContext::kOk;
 }
 
@@ -83,7 +83,7 @@ int afa(CliContext &context)
         AnagramAnalysis::Row row;
         row[AnagramAnalysis::Candidate] = PhraseChecks::upperCase(candidate);
         row = AnagramAnalysis::analyseRow(upperBase, std::move(row));
-        context.output().append(row[0] + u'\t' + row[1] + u'\t' + row[2] + u'\t' + row[3]);
+        context.print({row[0] + u'\t' + row[1] + u'\t' + row[2] + u'\t' + row[3]});
     };
     if (context.arguments().size() > 1) {
         for (const QString &candidate : context.arguments().mid(1))
