@@ -39,6 +39,22 @@ std::uint32_t RowRanks::entryRank(int list, qsizetype index) const
     return rank;
 }
 
+const std::vector<std::uint32_t> &RowRanks::listRanks(int list) const
+{
+    const WordSource &source = m_format.source(list);
+    if (source.ranks)
+        return *source.ranks;
+    std::vector<std::uint32_t> &looked = m_looked[std::size_t(list)];
+    const auto count = std::size_t(source.list->count());
+    if (looked.size() != count)
+        looked.assign(count, kNotLooked);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (looked[i] == kNotLooked)
+            looked[i] = entryRank(list, qsizetype(i));
+    }
+    return looked;
+}
+
 std::uint32_t RowRanks::textRank(QStringView text) const
 {
     return m_ranks ? m_ranks->rank(text) : CommonnessRanks::kRare;

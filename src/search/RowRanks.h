@@ -30,6 +30,8 @@ public:
     Q_DISABLE_COPY_MOVE(RowRanks)
 
     std::uint32_t entryRank(int list, qsizetype index) const;
+    //! The rank of every entry of list, looked up all at once: for going through many rows.
+    const std::vector<std::uint32_t> &listRanks(int list) const;
     std::uint32_t textRank(QStringView text) const;
     std::uint32_t wordRank(const ResultRow::Word &word) const;
 

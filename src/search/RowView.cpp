@@ -10,9 +10,11 @@
 #include "lexicon/WordList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -57,9 +59,10 @@ public:
             if (isPlain(a) && isPlain(b)) {
                 const int order = a.compare(b);
                 if (order > 0) {
-                    std::fill(m_groups.begin(), m_groups.end(), 0);
+                    outOfOrder();
                     return;
                 }
+                m_shared |= order == 0;
                 group += order < 0;
                 m_groups[std::size_t(i)] = group;
                 continue;
@@ -70,20 +73,79 @@ public:
             const std::uint8_t *keyA = keys.data() + atA;
             const std::uint8_t *keyB = keys.data() + atB;
             if (Collation::compareKeys(keyA, a.isEmpty(), keyB, b.isEmpty()) > 0) {
-                std::fill(m_groups.begin(), m_groups.end(), 0);
+                outOfOrder();
                 return;
             }
             const std::size_t n = primaryLength(keyA);
             if (n != primaryLength(keyB) || std::memcmp(keyA, keyB, n) != 0)
                 ++group;
+            else
+                m_shared = true;
             m_groups[std::size_t(i)] = group;
         }
+        m_top = group;
     }
 
     std::uint32_t group(qsizetype index) const { return m_groups[std::size_t(index)]; }
+    //! Whether two entries share a group: then lines that differ may have equal places.
+    bool shared() const { return m_shared; }
+    //! The highest group.
+    std::uint32_t top() const { return m_top; }
 
 private:
+    void outOfOrder()
+    {
+        std::fill(m_groups.begin(), m_groups.end(), 0);
+        m_shared = true;
+        m_top = 0;
+    }
+
     std::vector<std::uint32_t> m_groups;
+    bool m_shared = false;
+    std::uint32_t m_top = 0;
+};
+
+/*
+    The place of a line among lines made of the entries of one list, as one number: the groups
+    of its words (each plus one, 0 where the line has no more words), so many bits each, the
+    first word highest. Lines whose numbers differ compare as the numbers do; equal numbers
+    leave it to the words themselves. A line with a text, an entry of another list, or more
+    words than the number holds has none (0).
+*/
+class PlaceKeys final
+{
+public:
+    PlaceKeys(const Places &places, int list, int maxWords) : m_places(places), m_list(list)
+    {
+        m_bits = int(std::bit_width(places.top() + 1));
+        m_words = std::min(maxWords, 64 / std::max(m_bits, 1));
+    }
+
+    //! Whether equal numbers mean lines that compare equal.
+    bool exact() const { return !m_places.shared(); }
+
+    std::uint64_t keyOf(const std::uint32_t *codes, int words) const
+    {
+        if (words > m_words)
+            return 0;
+        std::uint64_t key = 0;
+        for (int w = 0; w < m_words; ++w) {
+            key <<= m_bits;
+            if (w >= words)
+                continue;
+            const std::uint32_t code = codes[w];
+            if (ResultRow::isText(code) || ResultRow::listOf(code) != m_list)
+                return 0;
+            key |= m_places.group(ResultRow::indexOf(code)) + 1;
+        }
+        return key;
+    }
+
+private:
+    const Places &m_places;
+    int m_list;
+    int m_bits = 1;
+    int m_words = 0;
 };
 
 /*
@@ -100,25 +162,29 @@ public:
     {
     }
 
-    void sort(std::int32_t *shown, const std::uint32_t *keys, std::size_t n, bool byCollation)
+    //! placeKeys: where the lines tie by collation, the numbers that tell most of them apart.
+    void sort(std::int32_t *shown, const std::uint32_t *keys, const PlaceKeys *placeKeys,
+              std::size_t n)
     {
         if (n < 2)
             return;
-        sortByKey(shown, keys, n);
-        if (!byCollation)
+        sortByKey(shown, keys, placeKeys, n);
+        if (!placeKeys)
             return;
-        // The keys, now in the rows' new order, mark the groups of equal keys.
+        m_exactPlaces = placeKeys->exact();
         std::size_t from = 0;
-        for (std::size_t i = 1; i <= n; ++i) {
-            if (i == n || m_sortedKeys[i] != m_sortedKeys[from]) {
-                orderByCollation(shown + from, i - from);
-                from = i;
-            }
+        for (const std::uint32_t end : m_groupEnds) {
+            orderByCollation(shown + from, m_sortedPlaces.data() + from, end - from);
+            from = end;
         }
     }
 
 private:
-    void sortByKey(std::int32_t *shown, const std::uint32_t *keys, std::size_t n)
+    // Sorts by key keeping the order found, and leaves where each key's lines end in
+    // m_groupEnds and, for lines that tie by collation, their place keys in m_sortedPlaces. The
+    // place keys are made as each row is read in the order found, which reads memory in order.
+    void sortByKey(std::int32_t *shown, const std::uint32_t *keys, const PlaceKeys *placeKeys,
+                   std::size_t n)
     {
         std::uint32_t top = 0;
         for (std::size_t i = 0; i < n; ++i) {
@@ -128,8 +194,13 @@ private:
         const auto slot = [top](std::uint32_t key) {
             return key == CommonnessRanks::kRare ? top + 1 : key;
         };
-        m_sortedKeys.resize(n);
+        const auto placeOf = [&](std::int32_t row) -> std::uint64_t {
+            const std::uint32_t *packed = m_rows.packedAt(row);
+            return placeKeys->keyOf(packed + 1, ResultRow::wordsOf(*packed));
+        };
+        m_sortedPlaces.resize(placeKeys ? n : 0);
         m_scratch.assign(shown, shown + n);
+        m_groupEnds.clear();
         if (std::size_t(top) <= 4 * n + 1024) {
             std::vector<std::uint32_t> starts(std::size_t(top) + 3, 0);
             for (std::size_t i = 0; i < n; ++i)
@@ -138,7 +209,13 @@ private:
             for (std::size_t i = 0; i < n; ++i) {
                 const std::uint32_t at = starts[slot(keys[i])]++;
                 shown[at] = m_scratch[i];
-                m_sortedKeys[at] = slot(keys[i]);
+                if (placeKeys)
+                    m_sortedPlaces[at] = placeOf(m_scratch[i]);
+            }
+            // Each slot's start has moved to its end.
+            for (std::size_t s = 0; s + 1 < starts.size(); ++s) {
+                if (starts[s] > (m_groupEnds.empty() ? 0 : m_groupEnds.back()))
+                    m_groupEnds.push_back(starts[s]);
             }
         } else {
             std::vector<std::uint32_t> order(n);
@@ -147,11 +224,18 @@ private:
                              [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
             for (std::size_t i = 0; i < n; ++i) {
                 shown[i] = m_scratch[order[i]];
-                m_sortedKeys[i] = keys[order[i]];
+                if (i > 0 && keys[order[i]] != keys[order[i - 1]])
+                    m_groupEnds.push_back(std::uint32_t(i));
+            }
+            m_groupEnds.push_back(std::uint32_t(n));
+            if (placeKeys) {
+                for (std::size_t i = 0; i < n; ++i)
+                    m_sortedPlaces[i] = placeOf(shown[i]);
             }
         }
     }
 
+public:
     const Places *places(int list)
     {
         if (m_places.empty())
@@ -162,6 +246,7 @@ private:
         return p.get();
     }
 
+private:
     const QString &textOf(std::int32_t row, QString &buffer)
     {
         m_rows.read(row, m_row);
@@ -197,13 +282,26 @@ private:
         return Collation::compare(textOf(a, m_left), textOf(b, m_right)) < 0;
     }
 
-    void orderByCollation(std::int32_t *begin, std::size_t n)
+    // Whether the line shown at i goes before the one at i - 1: by their place keys when they
+    // tell, which reads the keys in order rather than the rows wherever they lie.
+    bool descends(const std::int32_t *begin, const std::uint64_t *places, std::size_t i)
+    {
+        if (places && places[i] != 0 && places[i - 1] != 0) {
+            if (places[i] != places[i - 1])
+                return places[i] < places[i - 1];
+            if (m_exactPlaces)
+                return false;
+        }
+        return less(begin[i], begin[i - 1]);
+    }
+
+    void orderByCollation(std::int32_t *begin, const std::uint64_t *places, std::size_t n)
     {
         if (n < 2)
             return;
         std::vector<std::uint32_t> runEnds;
         for (std::size_t i = 1; i < n; ++i) {
-            if (less(begin[i], begin[i - 1]))
+            if (descends(begin, places, i))
                 runEnds.push_back(std::uint32_t(i));
         }
         if (runEnds.empty())
@@ -236,8 +334,10 @@ private:
     const RowList &m_rows;
     const RowFormat &m_format;
     std::vector<std::unique_ptr<Places>> m_places;
-    std::vector<std::uint32_t> m_sortedKeys;
+    std::vector<std::uint32_t> m_groupEnds;
+    std::vector<std::uint64_t> m_sortedPlaces;
     std::vector<std::int32_t> m_scratch;
+    bool m_exactPlaces = false;
     ResultRow m_row;
     QString m_left;
     QString m_right;
@@ -254,7 +354,6 @@ void RowView::showAll(const RowList &rows)
     m_results = 0;
     m_kept = 0;
     m_shown.clear();
-    m_shown.shrink_to_fit();
 }
 
 qsizetype RowView::count() const
@@ -277,6 +376,17 @@ void RowView::shape(const RowList &rows, const RowFormat &format, const RowRanks
     m_filtered = filter;
 
     SectionSorter sorter(rows, format);
+    // The ranks of every list the rows draw on, read straight by the loop below.
+    std::vector<const std::uint32_t *> listRanks;
+    if (ranks) {
+        for (int list = 0; list < format.sourceCount(); ++list)
+            listRanks.push_back(ranks->listRanks(list).data());
+    }
+    // Lines that tie by collation: the place of each line, to tell most of them apart in order.
+    const bool byCollation = byRank && format.tiesByCollation();
+    std::optional<PlaceKeys> placeKeys;
+    if (byCollation && format.sourceCount() > 0)
+        placeKeys.emplace(*sorter.places(0), 0, ResultRow::kMaxWords);
     std::vector<std::uint32_t> keys;
     const qsizetype end = rows.count();
     m_shown.reserve(std::size_t(end - m_first));
@@ -287,8 +397,10 @@ void RowView::shape(const RowList &rows, const RowFormat &format, const RowRanks
         }
         const std::size_t sectionStart = m_shown.size();
         keys.clear();
-        for (; i < end && rows.kindAt(i) == ResultRow::Kind::Result; ++i) {
+        for (; i < end; ++i) {
             const std::uint32_t *packed = rows.packedAt(i);
+            if (ResultRow::kindOf(*packed) != ResultRow::Kind::Result)
+                break;
             const int words = ResultRow::wordsOf(*packed);
             bool kept = true;
             std::uint32_t key = 0;
@@ -301,7 +413,8 @@ void RowView::shape(const RowList &rows, const RowFormat &format, const RowRanks
                 if (byRank || filter) {
                     const std::uint32_t rank =
                         text ? ranks->textRank(rows.textOf(code))
-                             : ranks->entryRank(ResultRow::listOf(code), ResultRow::indexOf(code));
+                             : listRanks[std::size_t(ResultRow::listOf(code))]
+                                        [std::size_t(ResultRow::indexOf(code))];
                     if (filter && role == ResultRow::Role::Word && rank > shape.threshold) {
                         kept = false;
                         break;
@@ -330,8 +443,8 @@ void RowView::shape(const RowList &rows, const RowFormat &format, const RowRanks
             }
         }
         if (byRank || byLength) {
-            sorter.sort(m_shown.data() + sectionStart, keys.data(), keys.size(),
-                        byRank && format.tiesByCollation());
+            sorter.sort(m_shown.data() + sectionStart, keys.data(),
+                        placeKeys ? &*placeKeys : nullptr, keys.size());
         }
     }
 }
