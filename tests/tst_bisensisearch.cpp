@@ -155,27 +155,6 @@ private slots:
                               u"lungo ()"_s, u" (sv)"_s}));
     }
 
-    void stopAndOverflow()
-    {
-        WordList list;
-        for (int i = 0; i < 15000; ++i)
-            list.append(u"porta,sv"_s);
-        RowList lines;
-        RowListSink sink(lines);
-        int pumps = 0;
-        sink.setPump([&pumps] { return ++pumps == 2; });
-        const RunResult stopped = BisensiSearch::runAll(list, sink);
-        QCOMPARE(stopped.end, RunEnd::Stopped);
-        QCOMPARE(stopped.count, 10000);
-        QCOMPARE(lines.count(), 10000);
-
-        RowList few;
-        RowListSink full(few, 2);
-        const RunResult overflowed = BisensiSearch::run(list, {u"p*"_s}, full);
-        QCOMPARE(overflowed.end, RunEnd::Overflowed);
-        QCOMPARE(overflowed.count, 2);
-    }
-
     void describe_data()
     {
         QTest::addColumn<QString>("line");

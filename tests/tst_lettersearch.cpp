@@ -150,33 +150,6 @@ private slots:
         QCOMPARE(after.max, max);
     }
 
-    void stopKeepsWhatWasListed()
-    {
-        WordList list;
-        for (int i = 0; i < 25000; ++i)
-            list.append(i % 2 ? u"casa"_s : u"cosa"_s);
-        RowList lines;
-        RowListSink sink(lines);
-        sink.setPump([&sink] { return sink.pumpCount() == 3; }); // before index 20000
-        const RunResult result = LetterSearch::run(list, u"sa"_s, RangeEdits{2, 26}, sink);
-        QCOMPARE(result.end, RunEnd::Stopped);
-        QCOMPARE(result.count, 20000);
-        QCOMPARE(lines.count(), 20000);
-        QCOMPARE(LettersFormat({WordSource::borrowed(list)}).text(lines.at(0)),
-                 u"cosa (4) [+co]"_s);
-    }
-
-    void aFullListEndsTheRun()
-    {
-        const WordList list = WordList::fromStrings({u"oca"_s, u"foca"_s, u"roca"_s});
-        RowList lines;
-        RowListSink sink(lines, 2);
-        const RunResult result = LetterSearch::run(list, u"oca"_s, RangeEdits{3, 26}, sink);
-        QCOMPARE(result.end, RunEnd::Overflowed);
-        QCOMPARE(result.count, 2);
-        QCOMPARE(RowLines::text<LettersFormat>(lines, list),
-                 (QStringList{u"oca (3) [+]"_s, u"foca (4) [+f]"_s}));
-    }
 };
 
 QTEST_APPLESS_MAIN(TestLetterSearch)

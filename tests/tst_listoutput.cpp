@@ -74,7 +74,7 @@ private slots:
         const QList<Case> cases = readCases();
         QVERIFY2(cases.size() > 200, "tests/data/rows/cases.txt is missing or malformed");
         for (const Case &c : cases) {
-            QTest::newRow((c.id + ' ' + c.arguments.join(u' ').toUtf8()).constData())
+            QTest::newRow(QByteArray(c.id + ' ' + c.arguments.join(u' ').toUtf8()).constData())
                 << c.arguments << c.out;
         }
     }

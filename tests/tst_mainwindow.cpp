@@ -561,7 +561,7 @@ private slots:
             QTest::mouseClick(box->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
         });
         items.at(3)->trigger();
-        QCOMPARE(version, u"Versione 2.9.5"_s);
+        QCOMPARE(version, u"Versione "_s + QStringLiteral(VERBIX_VERSION));
         QCOMPARE(folder, u"Vocabolari caricati da: /srv/parole"_s);
         QVERIFY(!siteShown);
 

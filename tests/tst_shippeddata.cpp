@@ -76,7 +76,7 @@ private slots:
         for (auto it = row.globalMatch(page); it.hasNext(); ++rows) {
             const QRegularExpressionMatch match = it.next();
             const QString letter = match.captured(1);
-            const QStringList described = BisensiSearch::describe(u"parola ("_s + letter + u')');
+            const QStringList described = BisensiSearch::describe(QString(u"parola ("_s + letter + u')'));
             QCOMPARE(described.size(), 1);
             QCOMPARE(match.captured(2).simplified(), u'"' + described.constFirst() + u'"');
         }

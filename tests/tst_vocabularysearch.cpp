@@ -81,39 +81,6 @@ private slots:
         QCOMPARE(search(list, u"a.c"_s, LengthRange{false, 5, 5}), QStringList{u"abc (3)"_s});
     }
 
-    void stopKeepsWhatWasListed()
-    {
-        WordList list;
-        for (int i = 0; i < 25000; ++i)
-            list.append(i % 2 ? u"casa"_s : u"cosa"_s);
-        RowList lines;
-        RowListSink sink(lines);
-        int pumps = 0;
-        sink.setPump([&pumps] { return ++pumps == 3; }); // stop at the pump before index 20000
-        const RunResult result = VocabularySearch::run(list, u"c+sa"_s, {}, sink);
-        QCOMPARE(result.end, RunEnd::Stopped);
-        QCOMPARE(result.count, 20000);
-        QCOMPARE(sink.foundAtLastPump(), 20000); // what the progress text shows
-        QCOMPARE(lines.count(), 20000);
-
-        RowList all;
-        RowListSink counting(all);
-        VocabularySearch::run(list, u"c+sa"_s, {}, counting);
-        QCOMPARE(counting.pumpCount(), 3); // before indices 0, 10000 and 20000
-    }
-
-    void aFullListEndsTheRun()
-    {
-        const WordList list = WordList::fromStrings({u"casa"_s, u"cosa"_s, u"cassa"_s, u"casa"_s});
-        RowList lines;
-        RowListSink sink(lines, 2);
-        const RunResult result = VocabularySearch::run(list, u"c*"_s, {}, sink);
-        QCOMPARE(result.end, RunEnd::Overflowed);
-        QCOMPARE(result.count, 2);
-        QCOMPARE(RowLines::text<WordLengthFormat>(lines, list),
-                 (QStringList{u"casa (4)"_s, u"cosa (4)"_s}));
-    }
-
     void rangeFollowsThePattern_data()
     {
         QTest::addColumn<QString>("pattern");

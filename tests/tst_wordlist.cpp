@@ -103,7 +103,7 @@ private slots:
     void longLinesHaveNoLimit()
     {
         const QByteArray line(200000, 'x');
-        const WordList list = WordListLoader::parse(line + "\r\nyz");
+        const WordList list = WordListLoader::parse(QByteArray(line + "\r\nyz"));
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.lengthAt(0), 200000);
         QCOMPARE(list.at(1), u"yz");

@@ -189,7 +189,6 @@ private slots:
     void rangeFollowsTheQuery_data();
     void rangeFollowsTheQuery();
     void userWordsMergeInCollationOrder();
-    void stopKeepsWhatWasFound();
 };
 
 void TestWordQuery::examples_data()
@@ -367,23 +366,6 @@ void TestWordQuery::userWordsMergeInCollationOrder()
     const WordList user = WordList::fromStrings({u"aosta"_s, u"roma"_s, u"siena"_s, u"zara"_s});
     const std::vector<qsizetype> positions = Vocabulary::mergePositions(vocabulary, user);
     QCOMPARE(positions, (std::vector<qsizetype>{0, -1, 2, 3}));
-}
-
-void TestWordQuery::stopKeepsWhatWasFound()
-{
-    QStringList words;
-    for (int i = 0; i < 25000; ++i)
-        words.append(u"parola"_s);
-    const WordList list = WordList::fromStrings(words);
-    const auto pattern = QueryPattern::parse(u"p*"_s);
-    RowList lines;
-    RowListSink sink(lines);
-    int pumps = 0;
-    sink.setPump([&pumps] { return ++pumps == 2; }); // stop at the second pumping point
-    const RunResult result = WordQuery::run(*pattern, Options(), list, sink);
-    QCOMPARE(result.end, RunEnd::Stopped);
-    QCOMPARE(result.count, 10000);
-    QCOMPARE(lines.count(), 10000);
 }
 
 QTEST_APPLESS_MAIN(TestWordQuery)

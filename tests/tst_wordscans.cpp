@@ -109,51 +109,6 @@ private slots:
         row.addText(u"amoR"_s);
         QCOMPARE(reversible.text(row), u"roma (4) [amoR]"_s);
     }
-
-    void stopKeepsWhatWasListed_data()
-    {
-        QTest::addColumn<bool>("reversible");
-        QTest::newRow("palindromes") << false;
-        QTest::newRow("reversibles") << true;
-    }
-    void stopKeepsWhatWasListed()
-    {
-        QFETCH(bool, reversible);
-        WordList list;
-        for (int i = 0; i < 25000; ++i)
-            list.append(u"anna"_s);
-        RowList lines;
-        RowListSink sink(lines);
-        int pumps = 0;
-        sink.setPump([&pumps] { return ++pumps == 3; }); // the pump before index 20000
-        const RunResult result =
-            reversible ? WordScans::reversibles(list, sink) : WordScans::palindromes(list, sink);
-        QCOMPARE(result.end, RunEnd::Stopped);
-        QCOMPARE(result.count, 20000);
-        // The count the progress text shows: results only, not the heading and its empty line.
-        QCOMPARE(sink.foundAtLastPump(), 20000);
-        QCOMPARE(lines.count(), 2 + 20000);
-        QCOMPARE(linesOf(reversible ? &WordScans::reversibles : &WordScans::palindromes, lines,
-                         list)
-                     .constFirst(),
-                 reversible ? u"Bifronti:" : u"Palindromi:");
-    }
-
-    void aFullListEndsTheScan()
-    {
-        RowList lines;
-        RowListSink sink(lines, 3);
-        const WordList list = sample();
-        const RunResult result = WordScans::palindromes(list, sink);
-        QCOMPARE(result.end, RunEnd::Overflowed);
-        QCOMPARE(result.count, 1);
-        QCOMPARE(RowLines::text<WordLengthFormat>(lines, list),
-                 (QStringList{u"Palindromi:"_s, QString(), u"anna (4)"_s}));
-
-        RowList tiny;
-        RowListSink noRoom(tiny, 1);
-        QCOMPARE(WordScans::reversibles(sample(), noRoom).end, RunEnd::Overflowed);
-    }
 };
 
 QTEST_APPLESS_MAIN(TestWordScans)

@@ -5,9 +5,9 @@
 
 #include "CliContext.h"
 #include "lexicon/StringUtils.h"
-#include "tools/AnagramAnalysis.h"
-#include "tools/Mirror.h"
-#include "tools/PhraseChecks.h"
+#include "phrase/AnagramAnalysis.h"
+#include "phrase/Mirror.h"
+#include "phrase/PhraseChecks.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ std::optional<QStringList> phrases(CliContext &context)
                               .arg(PhraseChecks::kMaxPhraseLength));
             return std::nullopt;
         }
-        upper.append(PhraseChecks::upperCase(phrase));
+        upper.append(StringUtils::upperCase(phrase));
     }
     return upper;
 }
@@ -78,10 +78,10 @@ int afa(CliContext &context)
     if (base.size() > PhraseChecks::kMaxPhraseLength)
         return context.usage(QStringLiteral("a phrase takes at most %1 characters")
                                  .arg(PhraseChecks::kMaxPhraseLength));
-    const QString upperBase = PhraseChecks::upperCase(base);
+    const QString upperBase = StringUtils::upperCase(base);
     auto analyse = [&](QStringView candidate) {
         AnagramAnalysis::Row row;
-        row[AnagramAnalysis::Candidate] = PhraseChecks::upperCase(candidate);
+        row[AnagramAnalysis::Candidate] = StringUtils::upperCase(candidate);
         row = AnagramAnalysis::analyseRow(upperBase, std::move(row));
         context.print({row[0] + u'\t' + row[1] + u'\t' + row[2] + u'\t' + row[3]});
     };

@@ -186,7 +186,7 @@ void palindromi(QStringView text, Writer &out)
     out.tagged(reversedWithoutSpaces(text), WordAnalysis::PalindromeTag, true);
     // The first character stays first, even a space; so in the reverse antipode the last stays
     // last.
-    out.tagged(text.first(1).toString() + reversedWithoutSpaces(text.sliced(1)),
+    out.tagged(QString(text.first(1).toString() + reversedWithoutSpaces(text.sliced(1))),
                WordAnalysis::AntipodeTag);
     out.tagged(reversedWithoutSpaces(text.first(n - 1)).append(text.last(1)),
                WordAnalysis::ReverseAntipodeTag);

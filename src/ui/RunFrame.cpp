@@ -147,7 +147,12 @@ RunFrame::End RunFrame::execute(const RunReport &report, int &counter,
     flushLists();
 
     if (end == End::Stopped) {
-        // Stop has already enabled the pages and closed the frame.
+        // Stop has already enabled the pages and closed the frame; the section a shaped run
+        // held went to the list since, and shows now.
+        if (shaper) {
+            for (ResultListModel *list : m_lists)
+                list->reshape();
+        }
         if (options.afterStop == Options::AfterStop::WriteTime)
             setTime(RunTexts::timeLabel(m_clock() - m_start, RunTexts::timeSeparator()));
         else if (options.afterStop == Options::AfterStop::Close)
