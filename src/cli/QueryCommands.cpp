@@ -36,37 +36,6 @@ QString dataFolder(const CliContext &context)
     return context.lexicon().folder();
 }
 
-/*!
-    The words of the user's list (--vocab personale) and of --user-words FILE
-    together; false when a file cannot be read (the message is left on the
-    context). Lines of FILE that are not words are reported and skipped.
-*/
-bool userWords(CliContext &context, bool personal, UserWords &words)
-{
-    if (personal) {
-        UserWords::setApplicationIdentity();
-        QString message;
-        if (!words.load(UserWords::defaultPath(), &message)) {
-            context.fail(message, CliContext::kLoadFailed);
-            return false;
-        }
-    }
-    if (!context.has(kUserWords))
-        return true;
-    const QString path = context.value(kUserWords);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > UserWords::kMaxFileSize ||
-        !file.open(QIODevice::ReadOnly)) {
-        context.fail(QStringLiteral("Impossibile leggere il file %1.").arg(path),
-                     CliContext::kLoadFailed);
-        return false;
-    }
-    const UserWords::ImportReport report = words.importText(file.readAll());
-    for (const QString &line : report.problemLines())
-        context.fail(path + QStringLiteral(": ") + line, CliContext::kOk);
-    return true;
-}
-
 //! The rank data, read when an option needs it; a note on stderr when it is missing.
 bool needRanks(CliContext &context, CommonnessRanks &ranks)
 {
@@ -91,6 +60,37 @@ QStringList wordsOption(const CliContext &context, const QString &option)
 } // namespace
 
 namespace CliCommands {
+
+/*!
+    The words of the user's list (--vocab personale) and of --user-words FILE
+    together; false when a file cannot be read (the message is left on the
+    context). Lines of FILE that are not words are reported and skipped.
+*/
+bool readUserWords(CliContext &context, bool personal, UserWords &words)
+{
+    if (personal) {
+        UserWords::setApplicationIdentity();
+        QString message;
+        if (!words.load(UserWords::defaultPath(), &message)) {
+            context.fail(message, CliContext::kLoadFailed);
+            return false;
+        }
+    }
+    if (!context.has(kUserWords))
+        return true;
+    const QString path = context.value(kUserWords);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > UserWords::kMaxFileSize ||
+        !file.open(QIODevice::ReadOnly)) {
+        context.fail(QStringLiteral("Impossibile leggere il file %1.").arg(path),
+                     CliContext::kLoadFailed);
+        return false;
+    }
+    const UserWords::ImportReport report = words.importText(file.readAll());
+    for (const QString &line : report.problemLines())
+        context.fail(path + QStringLiteral(": ") + line, CliContext::kOk);
+    return true;
+}
 
 int query(CliContext &context)
 {
@@ -129,7 +129,7 @@ int query(CliContext &context)
 
     const bool personal = context.value(kVocab) == QStringLiteral("personale");
     UserWords user;
-    if (!userWords(context, personal, user))
+    if (!readUserWords(context, personal, user))
         return CliContext::kLoadFailed;
     const WordList *base = personal ? nullptr : &context.vocabulary(Lexicon::Vocabulary::Complete);
     const WordList userList = user.toWordList();
@@ -188,7 +188,7 @@ int constrainedAnagram(CliContext &context)
 
     const bool personal = context.value(kVocab) == QStringLiteral("personale");
     UserWords user;
-    if (!userWords(context, personal, user))
+    if (!readUserWords(context, personal, user))
         return CliContext::kLoadFailed;
     // The chosen list with the user's words merged in at their places.
     const WordList *base = personal ? nullptr : &context.vocabulary(Lexicon::Vocabulary::Reduced);
