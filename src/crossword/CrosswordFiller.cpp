@@ -5,6 +5,9 @@
 #include "CrosswordSlots.h"
 #include "CrosswordWords.h"
 
+#include <QDebug>
+
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -21,6 +24,15 @@ constexpr std::uint32_t kAbsent = std::numeric_limits<std::uint32_t>::max();
 // How often the observer hears from a fill, and how long a restart lasts at first.
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 constexpr std::int64_t kRestartBase = 100;
+// The tries from common words only: the highest rank each takes (kAllRanked: every ranked
+// word) and the failures it may take before the next one. The last try takes every word.
+constexpr std::uint32_t kAllRanked = CrosswordWords::kUnranked - 1;
+struct Stage
+{
+    std::uint32_t maxRank;
+    std::int64_t budget;
+};
+constexpr Stage kStages[] = {{8000, 500}, {25000, 1000}, {kAllRanked, 3000}, {0, 0}};
 // How far the seeded jitter may move a word in the order of commonness (in powers of 2).
 constexpr double kJitter = 0.6;
 // How much further an unranked word may move among the unranked ones.
@@ -68,16 +80,26 @@ struct WordTable
 class Solver
 {
 public:
+    //! A fill from the words up to maxRank (0: all) that gives up after budget failures (0:
+    //! never), on a clock started at start.
     Solver(const CrosswordGrid &grid, const CrosswordWords &words,
-           const CrosswordFiller::Options &options, CrosswordFiller::Observer *observer)
+           const CrosswordFiller::Options &options, CrosswordFiller::Observer *observer,
+           std::uint32_t maxRank, std::int64_t budget, Clock::time_point start)
         : m_grid(grid), m_words(words), m_options(options), m_observer(observer),
-          m_start(Clock::now()), m_nextPoll(m_start + kPollInterval)
+          m_maxRank(maxRank), m_budget(budget), m_start(start),
+          m_nextPoll(Clock::now() + kPollInterval)
     {
         if (options.timeoutMs > 0)
             m_deadline = m_start + std::chrono::milliseconds(options.timeoutMs);
     }
 
-    CrosswordFiller::Result run();
+    //! Filled, NoFill (the search was exhausted), Stopped or TimedOut; nothing when the
+    //! budget ran out first.
+    std::optional<CrosswordFiller::Outcome> run(CrosswordGrid &filled);
+    CrosswordFiller::Progress progress() const;
+    std::int64_t totalFailures() const { return m_totalFailures; }
+    std::int64_t revisions() const { return m_revisionCount; }
+    std::int64_t restarts() const { return m_restart; }
 
 private:
     enum class Status { Solved, Failed, Aborted, Restart };
@@ -88,6 +110,7 @@ private:
         WordTable *table = nullptr;
         std::vector<int> cells;
         std::vector<int> crossing; // by position: the other slot through the cell, or -1
+        std::vector<int> place;    // by position: the cell's position in that slot
         std::vector<std::uint32_t> dense;
         std::vector<std::uint32_t> where; // by word: its place in dense, or kAbsent
         std::uint32_t size = 0;
@@ -95,6 +118,7 @@ private:
         std::uint64_t savedStamp = 0;
         double weight = 1;
         bool queued = false;
+        std::uint64_t revised = 0; // m_clock when the words were last checked against the cells
         std::vector<int> sameWords; // other slots whose words could repeat this slot's
     };
 
@@ -123,12 +147,14 @@ private:
     bool differs() const;
     Status search();
     bool poll();
-    CrosswordFiller::Progress progress() const;
 
     CrosswordGrid m_grid;
     const CrosswordWords &m_words;
     const CrosswordFiller::Options &m_options;
     CrosswordFiller::Observer *m_observer;
+    std::uint32_t m_maxRank;
+    std::int64_t m_budget;
+    std::int64_t m_totalFailures = 0;
     Clock::time_point m_start;
     Clock::time_point m_nextPoll;
     std::optional<Clock::time_point> m_deadline;
@@ -137,6 +163,10 @@ private:
     std::vector<std::unique_ptr<WordTable>> m_tables;
     std::vector<SlotData> m_data;
     std::vector<std::uint32_t> m_masks;
+    // When each cell's letters last narrowed, on a clock that never goes back: a slot checks
+    // its words again only at the cells that narrowed since it last looked.
+    std::vector<std::uint64_t> m_maskTimes;
+    std::uint64_t m_clock = 0;
     std::vector<TrailEntry> m_trail;
     std::vector<std::size_t> m_levels;
     std::vector<int> m_queue;
@@ -147,6 +177,10 @@ private:
     std::int64_t m_failureLimit = 0;
     std::int64_t m_restart = 0;
     int m_revisions = 0;
+    std::int64_t m_revisionCount = 0;
+    double m_lookahead = qEnvironmentVariableIsSet("VERBIX_LOOKAHEAD")
+                             ? qEnvironmentVariable("VERBIX_LOOKAHEAD").toDouble()
+                             : 0.5;
     CrosswordFiller::Outcome m_abort = CrosswordFiller::Outcome::Filled; // Filled: no abort
 };
 
@@ -180,7 +214,7 @@ WordTable *Solver::tableFor(int length)
         table->unique = false;
         ranked = words;
     } else {
-        table->count = m_words.countUpTo(length, m_options.maxRank);
+        table->count = m_words.countUpTo(length, m_maxRank);
         table->codes = table->count > 0 ? m_words.codes(length, 0) : nullptr;
         while (ranked < table->count && m_words.rank(length, ranked) != CrosswordWords::kUnranked)
             ++ranked;
@@ -200,6 +234,7 @@ bool Solver::setUp()
     m_grid.clearFill();
     m_slots = CrosswordSlots(m_grid);
     m_masks.assign(std::size_t(m_grid.cellCount()), 0);
+    m_maskTimes.assign(std::size_t(m_grid.cellCount()), 0);
     for (int cell = 0; cell < m_grid.cellCount(); ++cell) {
         const char letter = m_grid.letter(cell);
         m_masks[std::size_t(cell)] =
@@ -217,7 +252,14 @@ bool Solver::setUp()
         for (const int cell : slot.cells) {
             const int across = m_slots.acrossAt(cell);
             const int down = m_slots.downAt(cell);
-            data.crossing.push_back(across == s ? down : across);
+            const int other = across == s ? down : across;
+            data.crossing.push_back(other);
+            data.place.push_back(0);
+            if (other >= 0) {
+                const std::vector<int> &cells = m_slots.at(other).cells;
+                data.place.back() =
+                    int(std::find(cells.begin(), cells.end(), cell) - cells.begin());
+            }
         }
         const WordTable &table = *data.table;
         data.where.assign(std::size_t(table.count), kAbsent);
@@ -261,8 +303,10 @@ void Solver::saveSize(int s)
 
 void Solver::setMask(int cell, std::uint32_t mask)
 {
-    m_trail.push_back({TrailEntry::Mask, cell, m_masks[std::size_t(cell)], 0});
+    m_trail.push_back({TrailEntry::Mask, cell, m_masks[std::size_t(cell)],
+                       m_maskTimes[std::size_t(cell)]});
     m_masks[std::size_t(cell)] = mask;
+    m_maskTimes[std::size_t(cell)] = ++m_clock;
 }
 
 void Solver::enqueue(int s)
@@ -299,6 +343,7 @@ void Solver::popLevel()
             break;
         case TrailEntry::Mask:
             m_masks[std::size_t(entry.id)] = entry.old;
+            m_maskTimes[std::size_t(entry.id)] = entry.oldStamp;
             break;
         case TrailEntry::Assign:
             m_data[std::size_t(entry.id)].assigned = -1;
@@ -312,13 +357,25 @@ void Solver::popLevel()
 
 bool Solver::revise(int s)
 {
+    // Simple tabular reduction (STR2): the words are checked only at the cells whose letters
+    // narrowed since the last check, and a cell's support is sought only until every letter it
+    // still allows has a word.
     SlotData &data = m_data[std::size_t(s)];
     const int length = data.length;
     std::uint32_t masks[CrosswordWords::kMaxLength];
     std::uint32_t support[CrosswordWords::kMaxLength];
+    int check[CrosswordWords::kMaxLength];
+    int seek[CrosswordWords::kMaxLength];
+    int checks = 0;
+    int seeks = 0;
     for (int p = 0; p < length; ++p) {
-        masks[p] = m_masks[std::size_t(data.cells[std::size_t(p)])];
+        const int cell = data.cells[std::size_t(p)];
+        masks[p] = m_masks[std::size_t(cell)];
         support[p] = 0;
+        if (m_maskTimes[std::size_t(cell)] > data.revised)
+            check[checks++] = p;
+        if (std::popcount(masks[p]) > 1 || data.crossing[std::size_t(p)] >= 0)
+            seek[seeks++] = p;
     }
     const std::uint8_t *codes = data.table->codes;
     std::uint32_t *dense = data.dense.data();
@@ -328,12 +385,18 @@ bool Solver::revise(int s)
     while (i < size) {
         const std::uint32_t word = dense[i];
         const std::uint8_t *letters = codes + std::size_t(word) * std::size_t(length);
-        int p = 0;
-        while (p < length && ((masks[p] >> letters[p]) & 1u))
-            ++p;
-        if (p == length) {
-            for (p = 0; p < length; ++p)
+        int c = 0;
+        while (c < checks && ((masks[check[c]] >> letters[check[c]]) & 1u))
+            ++c;
+        if (c == checks) {
+            for (int k = 0; k < seeks;) {
+                const int p = seek[k];
                 support[p] |= 1u << letters[p];
+                if (support[p] == masks[p])
+                    seek[k] = seek[--seeks];
+                else
+                    ++k;
+            }
             ++i;
             continue;
         }
@@ -350,13 +413,15 @@ bool Solver::revise(int s)
     }
     if (size == 0)
         return false;
-    for (int p = 0; p < length; ++p) {
+    for (int k = 0; k < seeks; ++k) {
+        const int p = seek[k];
         const std::uint32_t narrowed = masks[p] & support[p];
         if (narrowed != masks[p]) {
             setMask(data.cells[std::size_t(p)], narrowed);
             enqueue(data.crossing[std::size_t(p)]);
         }
     }
+    data.revised = m_clock;
     return true;
 }
 
@@ -371,6 +436,7 @@ bool Solver::propagate()
             clearQueue();
             return false;
         }
+        ++m_revisionCount;
         if (!revise(s)) {
             m_data[std::size_t(s)].weight += 1;
             m_queue.erase(m_queue.begin(), m_queue.begin() + std::ptrdiff_t(head));
@@ -466,6 +532,26 @@ std::uint32_t Solver::chooseWord(int s) const
 {
     const SlotData &data = m_data[std::size_t(s)];
     const WordTable &table = *data.table;
+    const int length = data.length;
+    // How many words each open crossing slot keeps for each letter at the crossing: a word
+    // that leaves its crossings more words is easier to build on.
+    float weight[CrosswordWords::kMaxLength][26];
+    bool open[CrosswordWords::kMaxLength];
+    for (int p = 0; p < length; ++p) {
+        const int t = data.crossing[std::size_t(p)];
+        open[p] = t >= 0 && m_data[std::size_t(t)].assigned < 0 &&
+                  std::popcount(m_masks[std::size_t(data.cells[std::size_t(p)])]) > 1;
+        if (!open[p])
+            continue;
+        const SlotData &cross = m_data[std::size_t(t)];
+        std::uint32_t tally[26] = {};
+        const int place = data.place[std::size_t(p)];
+        const std::uint8_t *codes = cross.table->codes;
+        for (std::uint32_t i = 0; i < cross.size; ++i)
+            ++tally[codes[std::size_t(cross.dense[i]) * std::size_t(cross.length) + std::size_t(place)]];
+        for (int x = 0; x < 26; ++x)
+            weight[p][x] = tally[x] ? float(-m_lookahead * std::log2(double(tally[x]))) : 0.0f;
+    }
     const std::uint64_t base =
         mix(m_options.seed ^ mix(std::uint64_t(m_restart) * 0x100000001B3ull + std::uint64_t(s)));
     std::uint32_t best = data.dense[0];
@@ -476,6 +562,11 @@ std::uint32_t Solver::chooseWord(int s) const
         double key = table.order[word] + kJitter * unit(hash);
         if (!table.ranked[word])
             key += kUnrankedJitter * unit(mix(hash));
+        const std::uint8_t *letters = table.codes + std::size_t(word) * std::size_t(length);
+        for (int p = 0; p < length; ++p) {
+            if (open[p])
+                key += weight[p][letters[p]];
+        }
         if (key < bestKey) {
             bestKey = key;
             best = word;
@@ -543,12 +634,13 @@ Solver::Status Solver::search()
         if (status == Status::Solved)
             return status;
         popLevel();
+        ++m_totalFailures;
         if (m_abort != CrosswordFiller::Outcome::Filled)
             return Status::Aborted;
         if (status == Status::Aborted || status == Status::Restart)
             return status;
         ++m_failures;
-        if (m_failureLimit > 0 && m_failures >= m_failureLimit)
+        if (m_failures >= m_failureLimit || (m_budget > 0 && m_totalFailures >= m_budget))
             return Status::Restart;
         // The other branch: this slot takes another word.
         if (!removeWord(s, word) || !propagate())
@@ -556,47 +648,36 @@ Solver::Status Solver::search()
     }
 }
 
-CrosswordFiller::Result Solver::run()
+std::optional<CrosswordFiller::Outcome> Solver::run(CrosswordGrid &filled)
 {
-    CrosswordFiller::Result result;
-    result.grid = m_grid;
-    if (!setUp()) {
-        result.outcome = m_abort != CrosswordFiller::Outcome::Filled ? m_abort
-                                                                     : CrosswordFiller::Outcome::NoFill;
-        result.progress = progress();
-        return result;
-    }
+    if (!setUp())
+        return m_abort != CrosswordFiller::Outcome::Filled ? m_abort
+                                                           : CrosswordFiller::Outcome::NoFill;
     while (true) {
         m_failures = 0;
         m_failureLimit = kRestartBase * luby(m_restart + 1);
         pushLevel();
         const Status status = search();
         if (status == Status::Solved) {
-            CrosswordGrid filled = m_grid;
+            filled = m_grid;
             for (int cell = 0; cell < filled.cellCount(); ++cell) {
                 if (filled.isBlack(cell) || filled.letter(cell) != CrosswordGrid::kNoLetter)
                     continue;
                 const std::uint32_t mask = m_masks[std::size_t(cell)];
                 filled.setLetter(cell, QLatin1Char(char('A' + std::countr_zero(mask))), false);
             }
-            result.outcome = CrosswordFiller::Outcome::Filled;
-            result.grid = filled;
-            break;
+            return CrosswordFiller::Outcome::Filled;
         }
         while (!m_levels.empty())
             popLevel();
-        if (status == Status::Failed) {
-            result.outcome = CrosswordFiller::Outcome::NoFill;
-            break;
-        }
-        if (status == Status::Aborted) {
-            result.outcome = m_abort;
-            break;
-        }
+        if (status == Status::Failed)
+            return CrosswordFiller::Outcome::NoFill;
+        if (status == Status::Aborted)
+            return m_abort;
+        if (m_budget > 0 && m_totalFailures >= m_budget)
+            return std::nullopt;
         ++m_restart;
     }
-    result.progress = progress();
-    return result;
 }
 
 } // namespace
@@ -605,9 +686,32 @@ CrosswordFiller::Result CrosswordFiller::fill(const CrosswordGrid &grid,
                                               const CrosswordWords &words, const Options &options,
                                               Observer *observer)
 {
-    Solver solver(grid, words, options, observer);
-    CrosswordFiller::Result result = solver.run();
-    if (result.outcome != Outcome::Filled)
-        result.grid = grid;
+    // Common words first: the fill is tried from the most common words only, then from more,
+    // each try with a budget of failures; the last try takes every word allowed and has no
+    // budget, so that a fill that exists is found and "none" means none.
+    const Clock::time_point start = Clock::now();
+    Result result;
+    result.grid = grid;
+    for (const Stage &stage : kStages) {
+        const bool last =
+            stage.maxRank == 0 || (options.maxRank > 0 && stage.maxRank >= options.maxRank);
+        const std::uint32_t maxRank = last ? options.maxRank : stage.maxRank;
+        const std::int64_t budget = last ? 0 : stage.budget;
+        Solver solver(grid, words, options, observer, maxRank, budget, start);
+        CrosswordGrid filled;
+        const std::optional<Outcome> outcome = solver.run(filled);
+        result.progress = solver.progress();
+        if (qEnvironmentVariableIsSet("VERBIX_FILL_DEBUG"))
+            qDebug("stage %u: %d after %lld ms, %lld failures, %lld revisions, %lld restarts", stage.maxRank, outcome ? int(*outcome) : -1,
+                   (long long)result.progress.elapsedMs, (long long)solver.totalFailures(), (long long)solver.revisions(), (long long)solver.restarts());
+        if (!outcome)
+            continue;
+        if (*outcome == Outcome::NoFill && !last)
+            continue;
+        result.outcome = *outcome;
+        if (*outcome == Outcome::Filled)
+            result.grid = filled;
+        break;
+    }
     return result;
 }
