@@ -98,27 +98,25 @@ void TestCliCrossword::fill_data()
     QTest::newRow("given letters kept, accents folded")
         << QByteArray("c....\n#####\n#####\n") << QStringList{} << 0
         << QByteArray("CITTA\n#####\n#####\n") << QByteArray();
-    QTest::newRow("no fill") << QByteArray("...\n#.#\n...\n") << QStringList{} << 3
-                             << QByteArray() << QByteArray("Nessuno schema possibile.\n");
+    QTest::newRow("no fill") << QByteArray("...\n#.#\n...\n") << QStringList{} << 3 << QByteArray()
+                             << QByteArray("Nessuno schema possibile.\n");
     // città and citta are one word: two slots cannot both hold it.
     QTest::newRow("folded twice") << QByteArray("..c..\n#####\n..c..\n") << QStringList{} << 3
                                   << QByteArray() << QByteArray("Nessuno schema possibile.\n");
-    QTest::newRow("reduced vocabulary") << QByteArray(".l.\n.#.\n...\n")
-                                        << QStringList{u"--vocab=ridotto"_s} << 3 << QByteArray()
-                                        << QByteArray("Nessuno schema possibile.\n");
+    QTest::newRow("reduced vocabulary")
+        << QByteArray(".l.\n.#.\n...\n") << QStringList{u"--vocab=ridotto"_s} << 3 << QByteArray()
+        << QByteArray("Nessuno schema possibile.\n");
     // Only ORE, SE, CITTÀ, AMO and ALA are ranked, in that order.
-    QTest::newRow("common words only") << QByteArray(".l.\n.#.\n...\n")
-                                       << QStringList{u"--common=5"_s} << 3 << QByteArray()
-                                       << QByteArray("Nessuno schema possibile.\n");
-    QTest::newRow("common words enough") << QByteArray("....\n####\n####\n")
-                                         << QStringList{u"--common"_s, u"3"_s} << 3
-                                         << QByteArray()
-                                         << QByteArray("Nessuno schema possibile.\n");
+    QTest::newRow("common words only")
+        << QByteArray(".l.\n.#.\n...\n") << QStringList{u"--common=5"_s} << 3 << QByteArray()
+        << QByteArray("Nessuno schema possibile.\n");
+    QTest::newRow("common words enough")
+        << QByteArray("....\n####\n####\n") << QStringList{u"--common"_s, u"3"_s} << 3
+        << QByteArray() << QByteArray("Nessuno schema possibile.\n");
     QTest::newRow("pairs are words") << QByteArray("..#\n#..\n###\n") << QStringList{} << 3
                                      << QByteArray() << QByteArray("Nessuno schema possibile.\n");
-    QTest::newRow("free pairs") << QByteArray("re#\n#sx\n###\n")
-                                << QStringList{u"--free-pairs"_s} << 0
-                                << QByteArray("RE#\n#SX\n###\n") << QByteArray();
+    QTest::newRow("free pairs") << QByteArray("re#\n#sx\n###\n") << QStringList{u"--free-pairs"_s}
+                                << 0 << QByteArray("RE#\n#SX\n###\n") << QByteArray();
     QTest::newRow("seed") << QByteArray(".l.\n.#.\n...\n") << QStringList{u"--seed=-7"_s} << 0
                           << QByteArray("ALA\nM#R\nORE\n") << QByteArray();
 }
@@ -190,10 +188,12 @@ void TestCliCrossword::slotsList_data()
     QTest::newRow("complete slots")
         << QByteArray("ala\n.#.\nxyz\n") << QStringList{}
         << QByteArray("1\tO\tALA\t1\n1\tV\tA.X\t0\n2\tV\tA.Z\t0\n3\tO\tXYZ\t0\n");
-    QTest::newRow("words placed elsewhere") << QByteArray("ala\n#.#\n...\n") << QStringList{}
-                                            << QByteArray("1\tO\tALA\t1\n2\tV\tL..\t0\n3\tO\t...\t3\n");
+    QTest::newRow("words placed elsewhere")
+        << QByteArray("ala\n#.#\n...\n") << QStringList{}
+        << QByteArray("1\tO\tALA\t1\n2\tV\tL..\t0\n3\tO\t...\t3\n");
     QTest::newRow("reduced") << QByteArray(".l.\n.#.\n...\n") << QStringList{u"--vocab=ridotto"_s}
-                             << QByteArray("1\tO\t.L.\t1\n1\tV\t...\t2\n2\tV\t...\t2\n3\tO\t...\t2\n");
+                             << QByteArray(
+                                    "1\tO\t.L.\t1\n1\tV\t...\t2\n2\tV\t...\t2\n3\tO\t...\t2\n");
 }
 
 void TestCliCrossword::slotsList()
@@ -263,9 +263,9 @@ void TestCliCrossword::personalWords()
     QCOMPARE(outcome.out, QByteArray("1\tO\tO..\t3\n2\tV\t...\t6\n3\tO\t...\t6\n"));
     const QString extra = m_dir.filePath(u"extra.txt"_s);
     QVERIFY(writeFile(extra, "ria\nbar\n"));
-    outcome = runCli({u"fill"_s, grid("o..\n#.#\n...\n"), u"--vocab=personale"_s,
-                      u"--user-words"_s, extra},
-                     kData, home.path());
+    outcome = runCli(
+        {u"fill"_s, grid("o..\n#.#\n...\n"), u"--vocab=personale"_s, u"--user-words"_s, extra},
+        kData, home.path());
     QCOMPARE(outcome.out, QByteArray("ORA\n#I#\nBAR\n"));
     QCOMPARE(outcome.status, 0);
     outcome = runCli({u"fill"_s, g, u"--vocab=altro"_s});
@@ -292,9 +292,8 @@ void TestCliCrossword::timeRunsOut()
     QVERIFY(writeFile(data.filePath(u"verbix2.ana"_s), "casa\r\n"));
     QVERIFY(writeFile(data.filePath(u"bisensi.txt"_s), "casa,s\r\n"));
     QVERIFY(writeFile(data.filePath(u"verbix2.frq"_s), words.begin()->constData() + "\r\n"_ba));
-    const Outcome outcome =
-        runCli({u"fill"_s, grid(QByteArray("......\n").repeated(6)), u"--timeout=0.001"_s},
-               data.path());
+    const Outcome outcome = runCli(
+        {u"fill"_s, grid(QByteArray("......\n").repeated(6)), u"--timeout=0.001"_s}, data.path());
     QCOMPARE(outcome.err, QByteArray("Tempo scaduto.\n"));
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.status, 3);

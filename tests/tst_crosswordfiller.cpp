@@ -163,8 +163,8 @@ private slots:
 
 void TestCrosswordFiller::wordsAreFoldedAndMerged()
 {
-    const CrosswordWords words = wordsOf({u"città"_s, u"citta"_s, u"casa"_s, u"cosa"_s,
-                                          u"æra"_s, u"naïve"_s, u"perché"_s, u"perche"_s},
+    const CrosswordWords words = wordsOf({u"città"_s, u"citta"_s, u"casa"_s, u"cosa"_s, u"æra"_s,
+                                          u"naïve"_s, u"perché"_s, u"perche"_s},
                                          {40, 7, 9, 3, 1, 2, CrosswordWords::kUnranked, 5});
     QCOMPARE(words.count(5), 2);
     QCOMPARE(words.total(), 5);
@@ -191,28 +191,27 @@ void TestCrosswordFiller::fixtures_data()
 
     // One fill only, which keeps the given L; without the L its mirror image fills it too.
     QTest::newRow("exactly one fill, kept letter")
-        << QByteArray(".L.\n.#.\n...\n")
-        << QStringList{u"ala"_s, u"amo"_s, u"are"_s, u"ore"_s} << false
-        << QByteArray("ALA\nM#R\nORE\n");
-    QTest::newRow("without the letter") << QByteArray("...\n.#.\n...\n")
-                                        << QStringList{u"ala"_s, u"amo"_s, u"are"_s, u"ore"_s}
-                                        << false << QByteArray("*");
+        << QByteArray(".L.\n.#.\n...\n") << QStringList{u"ala"_s, u"amo"_s, u"are"_s, u"ore"_s}
+        << false << QByteArray("ALA\nM#R\nORE\n");
+    QTest::newRow("without the letter")
+        << QByteArray("...\n.#.\n...\n") << QStringList{u"ala"_s, u"amo"_s, u"are"_s, u"ore"_s}
+        << false << QByteArray("*");
     // The only fill would use the same word twice.
-    QTest::newRow("word twice") << QByteArray("...\n#.#\n...\n")
-                                << QStringList{u"ama"_s, u"mam"_s} << false << QByteArray();
+    QTest::newRow("word twice") << QByteArray("...\n#.#\n...\n") << QStringList{u"ama"_s, u"mam"_s}
+                                << false << QByteArray();
     QTest::newRow("folded pair is one word")
-        << QByteArray("##.##\n##.##\n.....\n##.##\n##.##\n")
-        << QStringList{u"città"_s, u"citta"_s} << false << QByteArray();
+        << QByteArray("##.##\n##.##\n.....\n##.##\n##.##\n") << QStringList{u"città"_s, u"citta"_s}
+        << false << QByteArray();
     QTest::newRow("folded pair fills one slot")
         << QByteArray(".....\n#####\n#####\n") << QStringList{u"città"_s, u"citta"_s} << false
         << QByteArray("CITTA\n#####\n#####\n");
-    QTest::newRow("free pairs") << QByteArray("a.#\n#.b\n###\n") << QStringList{u"casa"_s}
-                                << true << QByteArray("*");
-    QTest::newRow("no free pairs") << QByteArray("a.#\n#.b\n###\n") << QStringList{u"casa"_s}
-                                   << false << QByteArray();
-    QTest::newRow("free pairs may repeat") << QByteArray("ab#\n#ab\n###\n")
-                                           << QStringList{u"casa"_s} << true
-                                           << QByteArray("AB#\n#AB\n###\n");
+    QTest::newRow("free pairs") << QByteArray("a.#\n#.b\n###\n") << QStringList{u"casa"_s} << true
+                                << QByteArray("*");
+    QTest::newRow("no free pairs")
+        << QByteArray("a.#\n#.b\n###\n") << QStringList{u"casa"_s} << false << QByteArray();
+    QTest::newRow("free pairs may repeat")
+        << QByteArray("ab#\n#ab\n###\n") << QStringList{u"casa"_s} << true
+        << QByteArray("AB#\n#AB\n###\n");
     QTest::newRow("pairs are words without the option")
         << QByteArray("..#\n...\n#..\n") << QStringList{u"re"_s, u"ere"_s, u"er"_s, u"ee"_s}
         << false << QByteArray();

@@ -25,11 +25,12 @@ QStringList describe(const CrosswordSlots &layout)
 {
     QStringList lines;
     for (const CrosswordSlots::Slot &slot : layout.list()) {
-        lines.append(u"%1%2(%3,%4)%5"_s.arg(slot.number)
-                         .arg(QChar(slot.direction == CrosswordSlots::Direction::Across ? u'O' : u'V'))
-                         .arg(slot.row)
-                         .arg(slot.column)
-                         .arg(slot.length()));
+        lines.append(
+            u"%1%2(%3,%4)%5"_s.arg(slot.number)
+                .arg(QChar(slot.direction == CrosswordSlots::Direction::Across ? u'O' : u'V'))
+                .arg(slot.row)
+                .arg(slot.column)
+                .arg(slot.length()));
     }
     return lines;
 }
@@ -71,16 +72,14 @@ void TestCrosswordGrid::slotsAndNumbers_data()
                        u"7O(2,3)2"_s, u"8O(3,0)5"_s, u"9V(3,2)2"_s, u"10O(4,0)4"_s}
         << QList<int>{};
     // Slots of two letters, and cells that are in one slot only.
-    QTest::newRow("two-letter slots") << QByteArray("..#\n#..\n..#\n")
-                                      << QStringList{u"1O(0,0)2"_s, u"2V(0,1)3"_s,
-                                                     u"3O(1,1)2"_s, u"4O(2,0)2"_s}
-                                      << QList<int>{};
+    QTest::newRow("two-letter slots")
+        << QByteArray("..#\n#..\n..#\n")
+        << QStringList{u"1O(0,0)2"_s, u"2V(0,1)3"_s, u"3O(1,1)2"_s, u"4O(2,0)2"_s} << QList<int>{};
     // A white cell alone between blacks is in no slot.
-    QTest::newRow("single unchecked cell") << QByteArray("...\n#.#\n#.#\n.##\n")
-                                           << QStringList{u"1O(0,0)3"_s, u"2V(0,1)3"_s}
-                                           << QList<int>{9};
-    QTest::newRow("all black") << QByteArray("###\n###\n###\n") << QStringList{}
-                               << QList<int>{};
+    QTest::newRow("single unchecked cell")
+        << QByteArray("...\n#.#\n#.#\n.##\n") << QStringList{u"1O(0,0)3"_s, u"2V(0,1)3"_s}
+        << QList<int>{9};
+    QTest::newRow("all black") << QByteArray("###\n###\n###\n") << QStringList{} << QList<int>{};
 }
 
 void TestCrosswordGrid::slotsAndNumbers()
@@ -151,28 +150,34 @@ void TestCrosswordGrid::refusesGridText_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("short row")
-        << QByteArray("....\n..\n....\n")
-        << u"Riga 2, colonna 3: la riga è lunga 2 caselle, la prima 4."_s;
+    QTest::newRow("short row") << QByteArray("....\n..\n....\n")
+                               << u"Riga 2, colonna 3: la riga è lunga 2 caselle, la prima 4."_s;
     QTest::newRow("long row") << QByteArray("...\n...\n....\n")
                               << u"Riga 3, colonna 4: la riga è lunga 4 caselle, la prima 3."_s;
-    QTest::newRow("empty row inside") << QByteArray("...\n\n...\n")
-                                      << u"Riga 2, colonna 1: la riga è lunga 0 caselle, la prima 3."_s;
+    QTest::newRow("empty row inside")
+        << QByteArray("...\n\n...\n")
+        << u"Riga 2, colonna 1: la riga è lunga 0 caselle, la prima 3."_s;
     QTest::newRow("other character")
         << QByteArray("...\n.?.\n...\n")
         << u"Riga 2, colonna 2: il carattere «?» non è ammesso (lettere, # e .)."_s;
-    QTest::newRow("digit") << QByteArray("...\n...\n..1\n")
-                           << u"Riga 3, colonna 3: il carattere «1» non è ammesso (lettere, # e .)."_s;
-    QTest::newRow("space inside") << QByteArray(". .\n...\n...\n")
-                                  << u"Riga 1, colonna 2: il carattere « » non è ammesso (lettere, # e .)."_s;
-    QTest::newRow("too narrow") << QByteArray("..\n..\n..\n")
-                                << u"Riga 1, colonna 3: lo schema è largo 2 caselle, ne servono da 3 a 30."_s;
-    QTest::newRow("too wide") << QByteArray(QByteArray(31, '.') + "\n")
-                              << u"Riga 1, colonna 31: lo schema è largo 31 caselle, ne servono da 3 a 30."_s;
-    QTest::newRow("too short") << QByteArray("...\n...\n")
-                               << u"Riga 3, colonna 1: lo schema è alto 2 righe, ne servono da 3 a 30."_s;
-    QTest::newRow("too tall") << QByteArray("...\n").repeated(31)
-                              << u"Riga 31, colonna 1: lo schema è alto 31 righe, ne servono da 3 a 30."_s;
+    QTest::newRow("digit")
+        << QByteArray("...\n...\n..1\n")
+        << u"Riga 3, colonna 3: il carattere «1» non è ammesso (lettere, # e .)."_s;
+    QTest::newRow("space inside")
+        << QByteArray(". .\n...\n...\n")
+        << u"Riga 1, colonna 2: il carattere « » non è ammesso (lettere, # e .)."_s;
+    QTest::newRow("too narrow")
+        << QByteArray("..\n..\n..\n")
+        << u"Riga 1, colonna 3: lo schema è largo 2 caselle, ne servono da 3 a 30."_s;
+    QTest::newRow("too wide")
+        << QByteArray(QByteArray(31, '.') + "\n")
+        << u"Riga 1, colonna 31: lo schema è largo 31 caselle, ne servono da 3 a 30."_s;
+    QTest::newRow("too short")
+        << QByteArray("...\n...\n")
+        << u"Riga 3, colonna 1: lo schema è alto 2 righe, ne servono da 3 a 30."_s;
+    QTest::newRow("too tall")
+        << QByteArray("...\n").repeated(31)
+        << u"Riga 31, colonna 1: lo schema è alto 31 righe, ne servono da 3 a 30."_s;
     QTest::newRow("empty") << QByteArray("\r\n\n") << u"Riga 1, colonna 1: lo schema è vuoto."_s;
 }
 

@@ -73,10 +73,8 @@ void TestIpuzFile::writesTheIpuzFields()
     QCOMPARE(root.value(u"dimensions"_s).toObject().value(u"width"_s).toInt(), 5);
     QCOMPARE(root.value(u"dimensions"_s).toObject().value(u"height"_s).toInt(), 3);
     // Numbers and blocks only in the puzzle grid.
-    QCOMPARE(root.value(u"puzzle"_s).toArray().at(0).toArray(),
-             (QJsonArray{1, 2, 3, 4, u"#"_s}));
-    QCOMPARE(root.value(u"puzzle"_s).toArray().at(2).toArray(),
-             (QJsonArray{u"#"_s, 7, 0, 0, 0}));
+    QCOMPARE(root.value(u"puzzle"_s).toArray().at(0).toArray(), (QJsonArray{1, 2, 3, 4, u"#"_s}));
+    QCOMPARE(root.value(u"puzzle"_s).toArray().at(2).toArray(), (QJsonArray{u"#"_s, 7, 0, 0, 0}));
     QCOMPARE(root.value(u"solution"_s).toArray().at(1).toArray(),
              (QJsonArray{u"O"_s, u"R"_s, u"S"_s, 0, 0}));
     QCOMPARE(root.value(u"saved"_s).toArray().at(1).toArray(), (QJsonArray{0, u"R"_s, 0, 0, 0}));
@@ -94,7 +92,8 @@ void TestIpuzFile::readsOtherPrograms_data()
     QTest::addColumn<QByteArray>("grid");
     QTest::addColumn<QByteArray>("user"); // 'u' a user's letter, '.' anything else
 
-    const QByteArray head = R"({"version":"http://ipuz.org/v1","kind":["http://ipuz.org/crossword#1"],
+    const QByteArray head =
+        R"({"version":"http://ipuz.org/v1","kind":["http://ipuz.org/crossword#1"],
         "dimensions":{"width":3,"height":3},)";
     QTest::newRow("puzzle only") << head + R"("puzzle":[[1,2,3],[4,"#",0],[5,0,0]]})"
                                  << QByteArray("...\n.#.\n...\n") << QByteArray(".........");
@@ -137,10 +136,12 @@ void TestIpuzFile::refuses_data()
     QTest::newRow("not JSON") << QByteArray("{\"kind\": [") << u"Il file non è in formato JSON."_s;
     QTest::newRow("not an object") << QByteArray("[1,2]") << u"Il file non è un cruciverba ipuz."_s;
     QTest::newRow("another kind")
-        << QByteArray(R"({"kind":["http://ipuz.org/sudoku#1"],"dimensions":{"width":3,"height":3}})")
+        << QByteArray(
+               R"({"kind":["http://ipuz.org/sudoku#1"],"dimensions":{"width":3,"height":3}})")
         << u"Il file non è un cruciverba ipuz."_s;
     QTest::newRow("omitted cell")
-        << "{" + kind + R"("dimensions":{"width":3,"height":3},"puzzle":[[1,2,3],[4,null,0],[5,0,0]]})"
+        << "{" + kind +
+               R"("dimensions":{"width":3,"height":3},"puzzle":[[1,2,3],[4,null,0],[5,0,0]]})"
         << u"Lo schema ha caselle omesse (fuori dalla griglia), che VerBix non gestisce."_s;
     QTest::newRow("rebus in the solution")
         << "{" + kind + R"("dimensions":{"width":3,"height":3},"puzzle":[[1,2,3],[4,"#",0],[5,0,0]],
@@ -148,7 +149,8 @@ void TestIpuzFile::refuses_data()
         << u"Lo schema ha caselle con più di una lettera o con segni che non sono lettere "
            u"(rebus), che VerBix non gestisce."_s;
     QTest::newRow("digit as a given letter")
-        << "{" + kind + R"("dimensions":{"width":3,"height":3},"puzzle":[[{"cell":1,"value":"7"},2,3],[4,"#",0],[5,0,0]]})"
+        << "{" + kind +
+               R"("dimensions":{"width":3,"height":3},"puzzle":[[{"cell":1,"value":"7"},2,3],[4,"#",0],[5,0,0]]})"
         << u"Lo schema ha caselle con più di una lettera o con segni che non sono lettere "
            u"(rebus), che VerBix non gestisce."_s;
     QTest::newRow("too small")
@@ -160,8 +162,9 @@ void TestIpuzFile::refuses_data()
     QTest::newRow("rows do not match")
         << "{" + kind + R"("dimensions":{"width":3,"height":3},"puzzle":[[1,2,3],[4,"#"],[5,0,0]]})"
         << u"Lo schema del file ipuz non corrisponde alle sue dimensioni."_s;
-    QTest::newRow("no dimensions") << "{" + kind + R"("puzzle":[[1,2,3]]})"
-                                   << u"Lo schema del file ipuz non corrisponde alle sue dimensioni."_s;
+    QTest::newRow("no dimensions")
+        << "{" + kind + R"("puzzle":[[1,2,3]]})"
+        << u"Lo schema del file ipuz non corrisponde alle sue dimensioni."_s;
 }
 
 void TestIpuzFile::refuses()

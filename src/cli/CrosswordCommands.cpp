@@ -135,8 +135,9 @@ int fill(CliContext &context)
         QString error;
         const QString path = context.value(QStringLiteral("ipuz"));
         if (!SafeFileWriter::save(path, IpuzFile::write(*puzzle), error)) {
-            return context.fail(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, error),
-                                CliContext::kLoadFailed);
+            return context.fail(
+                QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, error),
+                CliContext::kLoadFailed);
         }
     }
     for (int row = 0; row < puzzle->grid.height(); ++row)

@@ -5,8 +5,6 @@
 #include "CrosswordSlots.h"
 #include "CrosswordWords.h"
 
-#include <QDebug>
-
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -23,7 +21,7 @@ constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
 constexpr std::uint32_t kAbsent = std::numeric_limits<std::uint32_t>::max();
 // How often the observer hears from a fill, and how long a restart lasts at first.
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
-constexpr std::int64_t kRestartBase = 100;
+constexpr std::int64_t kRestartBase = 1000;
 // The tries from common words only: the highest rank each takes (kAllRanked: every ranked
 // word) and the failures it may take before the next one. The last try takes every word.
 constexpr std::uint32_t kAllRanked = CrosswordWords::kUnranked - 1;
@@ -33,6 +31,9 @@ struct Stage
     std::int64_t budget;
 };
 constexpr Stage kStages[] = {{8000, 500}, {25000, 1000}, {kAllRanked, 3000}, {0, 0}};
+// How much a word gains, in the order of commonness, for each doubling of the words it leaves
+// a crossing slot.
+constexpr double kLookahead = 0.5;
 // How far the seeded jitter may move a word in the order of commonness (in powers of 2).
 constexpr double kJitter = 0.6;
 // How much further an unranked word may move among the unranked ones.
@@ -97,9 +98,6 @@ public:
     //! budget ran out first.
     std::optional<CrosswordFiller::Outcome> run(CrosswordGrid &filled);
     CrosswordFiller::Progress progress() const;
-    std::int64_t totalFailures() const { return m_totalFailures; }
-    std::int64_t revisions() const { return m_revisionCount; }
-    std::int64_t restarts() const { return m_restart; }
 
 private:
     enum class Status { Solved, Failed, Aborted, Restart };
@@ -116,9 +114,10 @@ private:
         std::uint32_t size = 0;
         int assigned = -1;
         std::uint64_t savedStamp = 0;
-        double weight = 1;
+        double weight = 1; // failures of its own (a word used elsewhere, its only word refused)
+        int cause = -1;    // the cell whose narrowing last queued it
         bool queued = false;
-        std::uint64_t revised = 0; // m_clock when the words were last checked against the cells
+        std::uint64_t revised = 0;  // m_clock when the words were last checked against the cells
         std::vector<int> sameWords; // other slots whose words could repeat this slot's
     };
 
@@ -138,7 +137,8 @@ private:
     bool removeWord(int s, std::uint32_t word);
     void saveSize(int s);
     void setMask(int cell, std::uint32_t mask);
-    void enqueue(int s);
+    //! Queues slot s for a check; cause is the cell whose narrowing asks for it (-1: none).
+    void enqueue(int s, int cause = -1);
     void clearQueue();
     void pushLevel();
     void popLevel();
@@ -163,6 +163,7 @@ private:
     std::vector<std::unique_ptr<WordTable>> m_tables;
     std::vector<SlotData> m_data;
     std::vector<std::uint32_t> m_masks;
+    std::vector<double> m_cellWeights; // dom/wdeg: the failures each crossing caused, from 1
     // When each cell's letters last narrowed, on a clock that never goes back: a slot checks
     // its words again only at the cells that narrowed since it last looked.
     std::vector<std::uint64_t> m_maskTimes;
@@ -177,10 +178,7 @@ private:
     std::int64_t m_failureLimit = 0;
     std::int64_t m_restart = 0;
     int m_revisions = 0;
-    std::int64_t m_revisionCount = 0;
-    double m_lookahead = qEnvironmentVariableIsSet("VERBIX_LOOKAHEAD")
-                             ? qEnvironmentVariable("VERBIX_LOOKAHEAD").toDouble()
-                             : 0.5;
+
     CrosswordFiller::Outcome m_abort = CrosswordFiller::Outcome::Filled; // Filled: no abort
 };
 
@@ -235,6 +233,7 @@ bool Solver::setUp()
     m_slots = CrosswordSlots(m_grid);
     m_masks.assign(std::size_t(m_grid.cellCount()), 0);
     m_maskTimes.assign(std::size_t(m_grid.cellCount()), 0);
+    m_cellWeights.assign(std::size_t(m_grid.cellCount()), 1.0);
     for (int cell = 0; cell < m_grid.cellCount(); ++cell) {
         const char letter = m_grid.letter(cell);
         m_masks[std::size_t(cell)] =
@@ -303,15 +302,18 @@ void Solver::saveSize(int s)
 
 void Solver::setMask(int cell, std::uint32_t mask)
 {
-    m_trail.push_back({TrailEntry::Mask, cell, m_masks[std::size_t(cell)],
-                       m_maskTimes[std::size_t(cell)]});
+    m_trail.push_back(
+        {TrailEntry::Mask, cell, m_masks[std::size_t(cell)], m_maskTimes[std::size_t(cell)]});
     m_masks[std::size_t(cell)] = mask;
     m_maskTimes[std::size_t(cell)] = ++m_clock;
 }
 
-void Solver::enqueue(int s)
+void Solver::enqueue(int s, int cause)
 {
-    if (s < 0 || m_data[std::size_t(s)].queued)
+    if (s < 0)
+        return;
+    m_data[std::size_t(s)].cause = cause;
+    if (m_data[std::size_t(s)].queued)
         return;
     m_data[std::size_t(s)].queued = true;
     m_queue.push_back(s);
@@ -418,7 +420,7 @@ bool Solver::revise(int s)
         const std::uint32_t narrowed = masks[p] & support[p];
         if (narrowed != masks[p]) {
             setMask(data.cells[std::size_t(p)], narrowed);
-            enqueue(data.crossing[std::size_t(p)]);
+            enqueue(data.crossing[std::size_t(p)], data.cells[std::size_t(p)]);
         }
     }
     data.revised = m_clock;
@@ -436,9 +438,13 @@ bool Solver::propagate()
             clearQueue();
             return false;
         }
-        ++m_revisionCount;
         if (!revise(s)) {
-            m_data[std::size_t(s)].weight += 1;
+            // dom/wdeg: the crossing that emptied the slot weighs more from now on.
+            const int cause = m_data[std::size_t(s)].cause;
+            if (cause >= 0)
+                m_cellWeights[std::size_t(cause)] += 1;
+            else
+                m_data[std::size_t(s)].weight += 1;
             m_queue.erase(m_queue.begin(), m_queue.begin() + std::ptrdiff_t(head));
             clearQueue();
             return false;
@@ -497,7 +503,7 @@ bool Solver::assign(int s, std::uint32_t word)
         const std::uint32_t bit = 1u << letters[p];
         if (m_masks[std::size_t(cell)] != bit) {
             setMask(cell, bit);
-            enqueue(data.crossing[std::size_t(p)]);
+            enqueue(data.crossing[std::size_t(p)], cell);
         }
     }
     for (const int t : data.sameWords) {
@@ -519,7 +525,13 @@ int Solver::selectSlot() const
             continue;
         if (data.size == 1)
             return s;
-        const double score = double(data.size) / data.weight;
+        double degree = data.weight;
+        for (std::size_t p = 0; p < data.cells.size(); ++p) {
+            const int t = data.crossing[p];
+            if (t >= 0 && m_data[std::size_t(t)].assigned < 0)
+                degree += m_cellWeights[std::size_t(data.cells[p])];
+        }
+        const double score = double(data.size) / degree;
         if (best < 0 || score < bestScore) {
             best = s;
             bestScore = score;
@@ -548,9 +560,10 @@ std::uint32_t Solver::chooseWord(int s) const
         const int place = data.place[std::size_t(p)];
         const std::uint8_t *codes = cross.table->codes;
         for (std::uint32_t i = 0; i < cross.size; ++i)
-            ++tally[codes[std::size_t(cross.dense[i]) * std::size_t(cross.length) + std::size_t(place)]];
+            ++tally[codes[std::size_t(cross.dense[i]) * std::size_t(cross.length) +
+                          std::size_t(place)]];
         for (int x = 0; x < 26; ++x)
-            weight[p][x] = tally[x] ? float(-m_lookahead * std::log2(double(tally[x]))) : 0.0f;
+            weight[p][x] = tally[x] ? float(-kLookahead * std::log2(double(tally[x]))) : 0.0f;
     }
     const std::uint64_t base =
         mix(m_options.seed ^ mix(std::uint64_t(m_restart) * 0x100000001B3ull + std::uint64_t(s)));
@@ -701,9 +714,6 @@ CrosswordFiller::Result CrosswordFiller::fill(const CrosswordGrid &grid,
         CrosswordGrid filled;
         const std::optional<Outcome> outcome = solver.run(filled);
         result.progress = solver.progress();
-        if (qEnvironmentVariableIsSet("VERBIX_FILL_DEBUG"))
-            qDebug("stage %u: %d after %lld ms, %lld failures, %lld revisions, %lld restarts", stage.maxRank, outcome ? int(*outcome) : -1,
-                   (long long)result.progress.elapsedMs, (long long)solver.totalFailures(), (long long)solver.revisions(), (long long)solver.restarts());
         if (!outcome)
             continue;
         if (*outcome == Outcome::NoFill && !last)

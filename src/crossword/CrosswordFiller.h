@@ -14,22 +14,26 @@ class CrosswordWords;
 /*!
     Fills a grid so that every slot holds a word of a word source, no folded
     text twice, keeping every letter and black cell the grid has; it never
-    adds a black cell.
+    adds a black cell. A fill starts from the user's letters alone.
 
     The search keeps, for every slot, the set of words that still fit (a
     sparse set, restored in O(1) on backtracking) and for every cell the
     letters that both its slots still allow, and propagates each choice
-    until nothing changes (arc consistency over the crossings, plus the rule
-    that a word is used once). It branches on the slot with the fewest words
-    per failure it has caused (dom/wdeg), tries the most common words first
-    with a seeded jitter, and restarts on the Luby sequence keeping the
-    failure weights. A run that ends without hitting its restart limit has
-    searched everything: no fill exists.
+    until nothing changes (arc consistency over the crossings by simple
+    tabular reduction, plus the rule that a word is used once). It branches
+    on the slot with the fewest words per failure its crossings have caused
+    (dom/wdeg), tries the most common words first, each nudged towards words
+    that leave its crossings more words and by a seeded jitter, and restarts
+    on the Luby sequence keeping the failure weights.
 
-    The observer is polled about every 20 ms of work (never less than every
-    50 ms) with the progress; answering false stops the search at once. A
-    fill runs on whatever thread calls fill(); it touches nothing but its
-    arguments.
+    Common words first: the fill is tried from the most common words alone,
+    then from more, each try with a budget of failures; the last try takes
+    every word allowed and has no budget, so a run that ends without a fill
+    has searched everything and no fill exists.
+
+    The observer is polled about every 20 ms with the progress; answering
+    false stops the search within a few milliseconds. A fill runs on
+    whatever thread calls fill() and touches nothing but its arguments.
 */
 class CrosswordFiller final
 {

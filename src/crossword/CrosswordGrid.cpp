@@ -8,8 +8,7 @@
 
 CrosswordGrid::CrosswordGrid(int width, int height)
     : m_width(std::clamp(width, kMinSize, kMaxSize)),
-      m_height(std::clamp(height, kMinSize, kMaxSize)),
-      m_cells(std::size_t(m_width * m_height))
+      m_height(std::clamp(height, kMinSize, kMaxSize)), m_cells(std::size_t(m_width * m_height))
 {
 }
 

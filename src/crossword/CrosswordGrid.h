@@ -29,8 +29,7 @@ public:
 
     static bool validSize(int width, int height)
     {
-        return width >= kMinSize && width <= kMaxSize && height >= kMinSize &&
-               height <= kMaxSize;
+        return width >= kMinSize && width <= kMaxSize && height >= kMinSize && height <= kMaxSize;
     }
 
     int width() const { return m_width; }

@@ -30,7 +30,8 @@ const std::array<char, 256> &byteTable()
     static const std::array<char, 256> table = [] {
         std::array<char, 256> folded{};
         for (int byte = 0; byte < 256; ++byte)
-            folded[std::size_t(byte)] = foldUnit(CodePage::toUnicode(static_cast<unsigned char>(byte)));
+            folded[std::size_t(byte)] =
+                foldUnit(CodePage::toUnicode(static_cast<unsigned char>(byte)));
         return folded;
     }();
     return table;

@@ -3,8 +3,7 @@
 #include "CrosswordSlots.h"
 
 CrosswordSlots::CrosswordSlots(const CrosswordGrid &grid)
-    : m_across(std::size_t(grid.cellCount()), kNone),
-      m_down(std::size_t(grid.cellCount()), kNone),
+    : m_across(std::size_t(grid.cellCount()), kNone), m_down(std::size_t(grid.cellCount()), kNone),
       m_numbers(std::size_t(grid.cellCount()), 0)
 {
     const auto white = [&grid](int row, int column) {
@@ -15,8 +14,7 @@ CrosswordSlots::CrosswordSlots(const CrosswordGrid &grid)
         for (int column = 0; column < grid.width(); ++column) {
             if (!white(row, column))
                 continue;
-            const bool startsAcross =
-                !white(row, column - 1) && white(row, column + 1);
+            const bool startsAcross = !white(row, column - 1) && white(row, column + 1);
             const bool startsDown = !white(row - 1, column) && white(row + 1, column);
             if (!startsAcross && !startsDown)
                 continue;

@@ -104,9 +104,9 @@ void CrosswordWords::finish()
         // Rank order; the sort is stable, so equal ranks stay alphabetical.
         std::vector<std::uint32_t> byRank(kept.size());
         std::iota(byRank.begin(), byRank.end(), 0u);
-        std::stable_sort(byRank.begin(), byRank.end(), [&bestRank](std::uint32_t a, std::uint32_t b) {
-            return bestRank[a] < bestRank[b];
-        });
+        std::stable_sort(
+            byRank.begin(), byRank.end(),
+            [&bestRank](std::uint32_t a, std::uint32_t b) { return bestRank[a] < bestRank[b]; });
         Length sorted;
         sorted.codes.resize(kept.size() * length);
         sorted.ranks.resize(kept.size());

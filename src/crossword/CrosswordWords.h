@@ -47,7 +47,8 @@ public:
     //! The letter codes (0 to 25) of a word, length of them.
     const std::uint8_t *codes(int length, int index) const
     {
-        return m_lengths[std::size_t(length)].codes.data() + std::size_t(index) * std::size_t(length);
+        return m_lengths[std::size_t(length)].codes.data() +
+               std::size_t(index) * std::size_t(length);
     }
     std::uint32_t rank(int length, int index) const
     {

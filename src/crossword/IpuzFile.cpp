@@ -238,8 +238,9 @@ std::optional<CrosswordPuzzle> read(QByteArrayView bytes, GridError *error)
     const QJsonValue block = root.contains(QStringLiteral("block"))
                                  ? root.value(QStringLiteral("block"))
                                  : QJsonValue(kBlock);
-    const QJsonValue empty =
-        root.contains(QStringLiteral("empty")) ? root.value(QStringLiteral("empty")) : QJsonValue(0);
+    const QJsonValue empty = root.contains(QStringLiteral("empty"))
+                                 ? root.value(QStringLiteral("empty"))
+                                 : QJsonValue(0);
 
     std::optional<QJsonArray> solution;
     if (root.contains(QStringLiteral("solution"))) {
@@ -338,12 +339,12 @@ QByteArray write(const CrosswordPuzzle &puzzle)
     root.insert(QStringLiteral("puzzle"), cells);
     root.insert(QStringLiteral("solution"), solution);
     root.insert(QStringLiteral("saved"), saved);
-    root.insert(QStringLiteral("clues"),
-                QJsonObject{
-                    {QStringLiteral("Across"),
-                     cluesOf(puzzle, layout, CrosswordSlots::Direction::Across)},
-                    {QStringLiteral("Down"), cluesOf(puzzle, layout, CrosswordSlots::Direction::Down)},
-                });
+    root.insert(
+        QStringLiteral("clues"),
+        QJsonObject{
+            {QStringLiteral("Across"), cluesOf(puzzle, layout, CrosswordSlots::Direction::Across)},
+            {QStringLiteral("Down"), cluesOf(puzzle, layout, CrosswordSlots::Direction::Down)},
+        });
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

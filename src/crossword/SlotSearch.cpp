@@ -96,8 +96,8 @@ std::vector<Candidate> candidates(const CrosswordGrid &grid, const CrosswordSlot
         crossing.position = p;
         crossing.slot = other;
         const CrosswordSlots::Slot &cross = layout.at(other);
-        crossing.place = int(std::find(cross.cells.begin(), cross.cells.end(), cell) -
-                             cross.cells.begin());
+        crossing.place =
+            int(std::find(cross.cells.begin(), cross.cells.end(), cell) - cross.cells.begin());
         crossing.pattern = CrosswordSlots::pattern(grid, cross);
         const int crossLength = cross.length();
         const int count = words.countUpTo(crossLength, options.maxRank);

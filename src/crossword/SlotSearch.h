@@ -26,8 +26,8 @@ namespace SlotSearch {
 
 struct Candidate
 {
-    int index = 0;           //!< the word, in the words of the slot's length
-    std::uint32_t rank = 0;  //!< its rank (CrosswordWords::kUnranked when it has none)
+    int index = 0;          //!< the word, in the words of the slot's length
+    std::uint32_t rank = 0; //!< its rank (CrosswordWords::kUnranked when it has none)
     //! The fewest candidates it leaves to a crossing slot that it gives a letter, or -1 when it
     //! gives no crossing slot a letter.
     int fewestCrossing = -1;
