@@ -149,12 +149,24 @@ def main():
     grids = []
     for n in OPEN:
         grids.append(('open%dx%d' % (n, n), [[False] * n for _ in range(n)]))
+    seen = set()
+
+    def fresh(make):
+        """A grid that is not one of those made before."""
+        while True:
+            grid = make()
+            if text(grid) not in seen:
+                seen.add(text(grid))
+                return grid
+
     for n, longest, count in SYMM:
         for i in range(count):
-            grids.append(('symm%dx%d-%d' % (n, n, i + 1), make_symm(rng, n, longest)))
+            grids.append(('symm%dx%d-%d' % (n, n, i + 1),
+                          fresh(lambda: make_symm(rng, n, longest))))
     for w, h, longest, count in FREE:
         for i in range(count):
-            grids.append(('free%dx%d-%d' % (w, h, i + 1), make_free(rng, w, h, longest)))
+            grids.append(('free%dx%d-%d' % (w, h, i + 1),
+                          fresh(lambda: make_free(rng, w, h, longest))))
     for name, grid in grids:
         with open(os.path.join(out, name + '.txt'), 'w') as f:
             f.write(text(grid))
