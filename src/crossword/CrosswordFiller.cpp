@@ -274,7 +274,8 @@ bool Solver::setUp()
             }
         }
         data.size = std::uint32_t(data.dense.size());
-        if (data.size == 0)
+        // A slot is a few milliseconds' work at most: the observer is heard between slots.
+        if (data.size == 0 || !poll())
             return false;
     }
     for (int s = 0; s < m_slots.count(); ++s) {
