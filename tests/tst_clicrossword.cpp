@@ -274,14 +274,14 @@ void TestCliCrossword::personalWords()
 
 void TestCliCrossword::timeRunsOut()
 {
-    // Many random words of 6 letters: an open 6x6 square keeps the search busy for longer
-    // than a millisecond.
+    // Many random words of 10 letters: setting up an open 10x10 square alone takes longer than
+    // a millisecond, and the search goes on for much longer.
     QTemporaryDir data;
     std::set<QByteArray> words;
     QRandomGenerator random(5);
     while (words.size() < 20000) {
         QByteArray word;
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 10; ++i)
             word += char('a' + random.bounded(14));
         words.insert(word);
     }
@@ -292,8 +292,9 @@ void TestCliCrossword::timeRunsOut()
     QVERIFY(writeFile(data.filePath(u"verbix2.ana"_s), "casa\r\n"));
     QVERIFY(writeFile(data.filePath(u"bisensi.txt"_s), "casa,s\r\n"));
     QVERIFY(writeFile(data.filePath(u"verbix2.frq"_s), words.begin()->constData() + "\r\n"_ba));
-    const Outcome outcome = runCli(
-        {u"fill"_s, grid(QByteArray("......\n").repeated(6)), u"--timeout=0.001"_s}, data.path());
+    const Outcome outcome =
+        runCli({u"fill"_s, grid(QByteArray("..........\n").repeated(10)), u"--timeout=0.001"_s},
+               data.path());
     QCOMPARE(outcome.err, QByteArray("Tempo scaduto.\n"));
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.status, 3);

@@ -129,17 +129,24 @@ void checkKept(const CrosswordGrid &before, const CrosswordGrid &after)
     }
 }
 
-class StopAtOnce final : public CrosswordFiller::Observer
+//! Stops the fill when it is first heard from, or lets it go on after a pause.
+class Observer final : public CrosswordFiller::Observer
 {
 public:
+    explicit Observer(bool stop) : m_stop(stop) {}
     bool keepGoing(const CrosswordFiller::Progress &progress) override
     {
         ++calls;
         last = progress;
-        return false;
+        if (!m_stop)
+            QTest::qSleep(5);
+        return !m_stop;
     }
     int calls = 0;
     CrosswordFiller::Progress last;
+
+private:
+    bool m_stop;
 };
 
 } // namespace
@@ -380,7 +387,7 @@ void TestCrosswordFiller::stopLeavesTheGrid()
     const CrosswordWords words = wordsOf(vocabulary);
     CrosswordGrid grid = gridOf("b.....\n......\n......\n......\n......\n......\n");
     grid.setLetter(1, u'x', false); // a letter of an earlier fill
-    StopAtOnce observer;
+    Observer observer(true);
     const CrosswordFiller::Result result =
         CrosswordFiller::fill(grid, words, CrosswordFiller::Options(), &observer);
     QCOMPARE(result.outcome, CrosswordFiller::Outcome::Stopped);
@@ -403,8 +410,10 @@ void TestCrosswordFiller::timeLimit()
     const CrosswordGrid grid = gridOf("......\n......\n......\n......\n......\n......\n");
     CrosswordFiller::Options options;
     options.timeoutMs = 1;
-    const CrosswordFiller::Result result = CrosswordFiller::fill(grid, words, options);
+    Observer observer(false); // heard at the start, it takes longer than the limit
+    const CrosswordFiller::Result result = CrosswordFiller::fill(grid, words, options, &observer);
     QCOMPARE(result.outcome, CrosswordFiller::Outcome::TimedOut);
+    QCOMPARE(observer.calls, 1);
     QVERIFY(result.grid == grid);
 }
 

@@ -87,8 +87,7 @@ public:
            const CrosswordFiller::Options &options, CrosswordFiller::Observer *observer,
            std::uint32_t maxRank, std::int64_t budget, Clock::time_point start)
         : m_grid(grid), m_words(words), m_options(options), m_observer(observer),
-          m_maxRank(maxRank), m_budget(budget), m_start(start),
-          m_nextPoll(Clock::now() + kPollInterval)
+          m_maxRank(maxRank), m_budget(budget), m_start(start), m_nextPoll(Clock::now())
     {
         if (options.timeoutMs > 0)
             m_deadline = m_start + std::chrono::milliseconds(options.timeoutMs);

@@ -31,8 +31,8 @@ class CrosswordWords;
     every word allowed and has no budget, so a run that ends without a fill
     has searched everything and no fill exists.
 
-    The observer is polled about every 20 ms with the progress; answering
-    false stops the search within a few milliseconds. A fill runs on
+    The observer hears the progress as the fill starts and then about every
+    20 ms; answering false stops the search within a few milliseconds. A fill runs on
     whatever thread calls fill() and touches nothing but its arguments.
 */
 class CrosswordFiller final
