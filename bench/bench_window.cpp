@@ -34,6 +34,10 @@ class SilentDialogs final : public Dialogs
 {
 public:
     void message(const QString &text, Icon) override { messages.append(text); }
+    void detailedMessage(const QString &text, const QString &, Icon) override
+    {
+        messages.append(text);
+    }
     QString saveFileName() override { return QString(); }
     void saveFinished(const QString &, bool) override {}
     QString openFileName() override { return QString(); }

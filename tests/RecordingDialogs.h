@@ -14,8 +14,13 @@ class RecordingDialogs final : public Dialogs
 public:
     void message(const QString &text, Icon icon = Icon::None) override
     {
+        detailedMessage(text, QString(), icon);
+    }
+    void detailedMessage(const QString &text, const QString &more, Icon icon) override
+    {
         messages.append(text);
         icons.append(icon);
+        details.append(more);
     }
     QString saveFileName() override
     {
@@ -41,9 +46,10 @@ public:
     void printerSetup() override { ++setupAsked; }
 
     QStringList messages;
-    QList<Icon> icons; // the picture of each message
-    QString saveName;  // what the save dialog answers; empty: the user cancels
-    QString openName;  // what the open dialog answers; empty: the user cancels
+    QList<Icon> icons;   // the picture of each message
+    QStringList details; // the details of each message, empty for most
+    QString saveName;    // what the save dialog answers; empty: the user cancels
+    QString openName;    // what the open dialog answers; empty: the user cancels
     int saveAsked = 0;
     int openAsked = 0;
     QList<QPair<QString, bool>> savesFinished; // each file written, and whether it worked

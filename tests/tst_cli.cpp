@@ -4,12 +4,14 @@
 #include "cli/CliApp.h"
 #include "io/RegularFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 
 #if defined(__has_feature)
 #define VERBIX_HAS_FEATURE(name) __has_feature(name)
@@ -420,7 +422,11 @@ private slots:
         const Outcome outcome = runCli({u"symbols"_s}, empty.path());
         QCOMPARE(outcome.status, 1);
         QCOMPARE(outcome.out, QByteArray());
-        QCOMPARE(outcome.err, QByteArray("Errore nel caricamento del vocabolario.\n"));
+        // The load message, then the file and the reason.
+        QCOMPARE(outcome.err, (u"Errore nel caricamento del vocabolario.\n"_s +
+                               QDir(empty.path()).filePath(u"verbix2.voc"_s) + u": "_s +
+                               qt_error_string(ENOENT) + u"\n"_s)
+                                  .toUtf8());
     }
 
     // A list is decoded when a command first needs it: a word file that fails then (here it
@@ -452,7 +458,9 @@ private slots:
         };
         QCOMPARE(status, 1);
         QCOMPARE(contents(out), QByteArray());
-        QCOMPARE(contents(err), QByteArray("Errore nel caricamento del vocabolario.\n"));
+        QCOMPARE(contents(err), (u"Errore nel caricamento del vocabolario.\n"_s + voc +
+                                 u": Il file è cambiato mentre veniva letto.\n"_s)
+                                    .toUtf8());
     }
 
     void helpAndVersion()

@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -570,7 +571,8 @@ private slots:
     }
 
     // A word file is read when a search first needs it. One that vanished since start-up ends
-    // that run, or the "Info vocabolari" count, with the load message; the program goes on.
+    // that run, or the "Info vocabolari" count, with the load message, the file and the reason
+    // in its details; the run leaves the list and total as they were, and the program goes on.
     void aWordFileGoneSinceStartUpIsReportedAndTheProgramStays()
     {
         QTemporaryDir dir;
@@ -586,24 +588,45 @@ private slots:
         window.show();
         QVERIFY(QFile::remove(dir.filePath(u"verbix2.voc"_s)));
 
+        const QString details = dir.filePath(u"verbix2.voc"_s) + u": "_s + qt_error_string(ENOENT);
         window.findChild<QAction *>(u"Infovocabolari1"_s)->trigger();
         QCOMPARE(m_dialogs->messages, QStringList{RunTexts::loadError()});
+        QCOMPARE(m_dialogs->details, QStringList{details});
 
+        const auto chooseVocabulary = [&window](const QString &caption) {
+            for (QRadioButton *button :
+                 window.findChild<QWidget *>(u"TipoVocV"_s)->findChildren<QRadioButton *>()) {
+                if (button->text() == caption)
+                    button->click();
+            }
+        };
+        auto *list = window.findChild<QListView *>(u"ListBoxV"_s);
+        auto *total = window.findChild<QLabel *>(u"TotaleV"_s);
+        const QString totalAtStart = total->text();
         QTest::keyClicks(window.findChild<QLineEdit *>(u"EditRicerca"_s), u"c*"_s);
         QTest::mouseClick(window.findChild<QPushButton *>(u"RicercaV"_s), Qt::LeftButton);
         QCOMPARE(m_dialogs->messages.size(), 2);
         QCOMPARE(m_dialogs->messages.constLast(), RunTexts::loadError());
+        QCOMPARE(m_dialogs->details.constLast(), details);
         QVERIFY(window.findChild<QTabWidget *>(u"PageControl1"_s)->isEnabled());
+        // Not a search that found nothing: no search at all.
+        QCOMPARE(rows(list), QStringList());
+        QCOMPARE(total->text(), totalAtStart);
 
         // The reduced list is still there, and a search on it works.
-        for (QRadioButton *button :
-             window.findChild<QWidget *>(u"TipoVocV"_s)->findChildren<QRadioButton *>()) {
-            if (button->text() == u"Ridotto"_s)
-                button->click();
-        }
+        chooseVocabulary(u"Ridotto"_s);
         QTest::mouseClick(window.findChild<QPushButton *>(u"RicercaV"_s), Qt::LeftButton);
-        QCOMPARE(rows(window.findChild<QListView *>(u"ListBoxV"_s)),
-                 (QStringList{u"casa (4)"_s, u"cosa (4)"_s}));
+        const QStringList found{u"casa (4)"_s, u"cosa (4)"_s};
+        QCOMPARE(rows(list), found);
+        const QString totalFound = total->text();
+        QVERIFY(!totalFound.isEmpty());
+
+        // A second failed run leaves those results.
+        chooseVocabulary(u"Completo"_s);
+        QTest::mouseClick(window.findChild<QPushButton *>(u"RicercaV"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.size(), 3);
+        QCOMPARE(rows(list), found);
+        QCOMPARE(total->text(), totalFound);
     }
 
     void theTypeDescriptionFollowsTheKeyboard()

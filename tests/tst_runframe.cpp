@@ -68,15 +68,16 @@ private slots:
             << 5 << false << 3 << int(RunFrame::End::Overflowed)
             << QStringList{RunTexts::outOfResources()} << QStringList{u"r0"_s, u"r1"_s, u"r2"_s}
             << u"3 parole trovate."_s;
+        // A run that ends on a word file that cannot be loaded did not happen: the list, the
+        // total and the status bar stay those of the run before.
         QTest::newRow("list unreadable at once")
             << 0 << true << 10 << int(RunFrame::End::LoadFailed)
             << QStringList{u"Errore nel caricamento del vocabolario."_s}
-            << QStringList{QString(), u" Nessuna parola trovata."_s}
-            << u"Nessuna parola trovata."_s;
+            << QStringList{u"an earlier run"_s} << u"1 parola trovata."_s;
         QTest::newRow("list unreadable later")
             << 1 << true << 10 << int(RunFrame::End::LoadFailed)
-            << QStringList{u"Errore nel caricamento del vocabolario."_s} << QStringList{u"r0"_s}
-            << u"1 parola trovata."_s;
+            << QStringList{u"Errore nel caricamento del vocabolario."_s}
+            << QStringList{u"an earlier run"_s} << u"1 parola trovata."_s;
     }
     void ends()
     {
@@ -89,8 +90,15 @@ private slots:
         QFETCH(QString, comment);
 
         ResultListModel model;
-        model.setLines({u"an earlier run"_s});
         QLabel total;
+        m_frame->run(SearchKind::Vocabolario, model, total, [this](ResultSink &sink) {
+            sink.append(u"an earlier run"_s);
+            m_now += 61000; // a longer run than the next: it shows another time
+            return RunResult{RunEnd::Completed, 1};
+        });
+        const QString totalBefore = total.text();
+        const QString timeBefore = m_time->text();
+        QCOMPARE(totalBefore, RunTexts::total(1));
         m_frame->setResultLimit(limit);
         bool runningInside = false;
         const RunFrame::End ended =
@@ -109,7 +117,8 @@ private slots:
                     // The count reported at the last pump is what the run found.
                     if (sink.pump(result.count))
                         return RunResult{RunEnd::Stopped, result.count};
-                    throw LoadError("verbix2.voc changed since it was opened");
+                    throw LoadError(u"/dati/verbix2.voc"_s,
+                                    u"Il file non è più quello trovato all'avvio."_s);
                 }
                 return result;
             });
@@ -123,6 +132,17 @@ private slots:
         QVERIFY(!m_frame->isRunning());
         QCOMPARE(m_comment->text(), comment);
         QVERIFY(m_time->text().startsWith(u"Tempo: "_s));
+        if (loadFails) {
+            QCOMPARE(total.text(), totalBefore);
+            QCOMPARE(m_time->text(), timeBefore);
+            QCOMPARE(m_frame->counter(SearchKind::Vocabolario), 1);
+            // The message is the load error's own; the file and the reason are its details.
+            QCOMPARE(m_dialogs->details,
+                     QStringList{u"/dati/verbix2.voc: Il file non è più quello trovato "
+                                 "all'avvio."_s});
+        } else {
+            QVERIFY(m_time->text() != timeBefore);
+        }
     }
 
     void stopClosesTheRunAtOnce()

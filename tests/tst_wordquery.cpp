@@ -34,7 +34,7 @@ QString letters(const QString &box)
 {
     QString out;
     for (const QChar c : box) {
-        if (c != u' ')
+        if (!c.isSpace())
             out += (c >= u'A' && c <= u'Z') ? c.toLower() : c;
     }
     return out;
@@ -93,7 +93,8 @@ QStringList reference(const Case &c)
             continue;
         if (std::any_of(w.begin(), w.end(), [&](QChar ch) { return excludes.contains(ch); }))
             continue;
-        if (!o.only.isEmpty()) {
+        // A box of spaces is no bank.
+        if (!only.isEmpty()) {
             if (o.reuse) {
                 if (std::any_of(w.begin(), w.end(), [&](QChar ch) { return !only.contains(ch); }))
                     continue;
@@ -209,6 +210,19 @@ void TestWordQuery::examples_data()
                                         << QStringList{u"casa (4)"_s, u"cassa (5)"_s};
     QTest::newRow("bank lacks the accent")
         << u"*"_s << QString() << QString() << u"cita"_s << true << QStringList{};
+    // A box of blanks is an empty box, whichever it is.
+    const QStringList everyWord{u"casa (4)"_s, u"cassa (5)"_s, u"citt\u00E0 (5)"_s, u"cosa (4)"_s,
+                                u"rosa (4)"_s};
+    QTest::newRow("letter bank of spaces")
+        << u"*"_s << QString() << QString() << u"   "_s << false << everyWord;
+    QTest::newRow("letter bank of spaces, reuse")
+        << u"*"_s << QString() << QString() << u" "_s << true << everyWord;
+    QTest::newRow("letter bank of a tab")
+        << u"*"_s << QString() << QString() << u"\t"_s << false << everyWord;
+    QTest::newRow("contains of spaces")
+        << u"*"_s << u"  "_s << QString() << QString() << false << everyWord;
+    QTest::newRow("excludes of spaces")
+        << u"*"_s << QString() << u" "_s << QString() << false << everyWord;
     QTest::newRow("accent in contains") << u"*"_s << u"\u00E0"_s << QString() << QString() << false
                                         << QStringList{u"citt\u00E0 (5)"_s};
 }
@@ -298,7 +312,9 @@ void TestWordQuery::randomQueriesMatchTheReference()
             if (random.bounded(3) == 0)
                 o.excludes = QueryReference::randomWord(random, boxLetters, 2);
             if (random.bounded(3) == 0) {
-                o.only = QueryReference::randomWord(random, boxLetters, 7);
+                // Now and then a box of spaces alone.
+                o.only = random.bounded(5) == 0 ? QString(int(random.bounded(1, 3)), u' ')
+                                                : QueryReference::randomWord(random, boxLetters, 7);
                 o.reuse = random.bounded(2);
             }
             if (random.bounded(3) == 0)

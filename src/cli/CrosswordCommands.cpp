@@ -48,8 +48,13 @@ bool crosswordWords(CliContext &context, CrosswordWords &words)
         base = &context.lexicon().complete();
     CommonnessRanks ranks(
         Lexicon::locate(CommonnessRanks::kFileName, {context.lexicon().folder()}));
-    if (!ranks.ensureLoaded())
-        context.fail(ranks.note(), CliContext::kOk);
+    // Without the file the words go unranked, with a note; a file that is there but cannot be
+    // read ends the command as any file that cannot be read.
+    if (!ranks.ensureLoaded()) {
+        context.fail(ranks.note(), ranks.failed() ? CliContext::kLoadFailed : CliContext::kOk);
+        if (ranks.failed())
+            return false;
+    }
     if (base)
         words.add(*base, ranks.ranksOf(*base));
     const WordList userList = user.toWordList();
@@ -63,18 +68,13 @@ bool crosswordWords(CliContext &context, CrosswordWords &words)
 std::optional<CrosswordPuzzle> readGrid(CliContext &context, int &status)
 {
     const QString path = context.arguments().constFirst();
-    RegularFile file;
-    QByteArray bytes;
-    if (file.open(path, kMaxGridBytes)) {
-        bytes.resize(file.size());
-        if (!file.readAll(bytes.data()))
-            bytes.clear(), file.close();
-    }
-    if (file.error() != RegularFile::Error::None) {
+    const std::optional<QByteArray> read = RegularFile::readFile(path, kMaxGridBytes);
+    if (!read) {
         status = context.fail(QStringLiteral("Impossibile leggere il file %1.").arg(path),
                               CliContext::kLoadFailed);
         return std::nullopt;
     }
+    const QByteArray &bytes = *read;
     GridError error;
     std::optional<CrosswordPuzzle> puzzle;
     if (path.endsWith(QStringLiteral(".ipuz"), Qt::CaseInsensitive) ||

@@ -14,7 +14,6 @@
 #include "search/WordQuery.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -36,12 +35,17 @@ QString dataFolder(const CliContext &context)
     return context.lexicon().folder();
 }
 
-//! The rank data, read when an option needs it; a note on stderr when it is missing.
-bool needRanks(CliContext &context, CommonnessRanks &ranks)
+/*!
+    The rank data, read when an option needs it; true when it is there. A note
+    on stderr when the file is missing, and the command goes on without ranks;
+    when the file is there but cannot be read, the note says why and status
+    becomes the load failure's.
+*/
+bool needRanks(CliContext &context, CommonnessRanks &ranks, int &status)
 {
     if (ranks.ensureLoaded())
         return true;
-    context.fail(ranks.note(), CliContext::kOk);
+    status = context.fail(ranks.note(), ranks.failed() ? CliContext::kLoadFailed : CliContext::kOk);
     return false;
 }
 
@@ -79,14 +83,13 @@ bool readUserWords(CliContext &context, bool personal, UserWords &words)
     if (!context.has(kUserWords))
         return true;
     const QString path = context.value(kUserWords);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > UserWords::kMaxFileSize ||
-        !file.open(QIODevice::ReadOnly)) {
-        context.fail(QStringLiteral("Impossibile leggere il file %1.").arg(path),
-                     CliContext::kLoadFailed);
+    QString message;
+    const std::optional<QByteArray> bytes = UserWords::readFile(path, &message);
+    if (!bytes) {
+        context.fail(message, CliContext::kLoadFailed);
         return false;
     }
-    const UserWords::ImportReport report = words.importText(file.readAll());
+    const UserWords::ImportReport report = words.importText(*bytes);
     for (const QString &line : report.problemLines())
         context.fail(path + QStringLiteral(": ") + line, CliContext::kOk);
     return true;
@@ -139,7 +142,8 @@ int query(CliContext &context)
     const bool wantsRanks = common > 0 || sort == QStringLiteral("freq");
     std::vector<std::uint32_t> baseRanks;
     std::vector<std::uint32_t> userRanks;
-    if (wantsRanks && needRanks(context, ranks)) {
+    int status = CliContext::kOk;
+    if (wantsRanks && needRanks(context, ranks, status)) {
         options.commonThreshold = std::uint32_t(common);
         if (sort == QStringLiteral("freq"))
             options.order = WordQuery::Order::Commonness;
@@ -147,6 +151,8 @@ int query(CliContext &context)
             baseRanks = ranks.ranksOf(*base);
         userRanks = ranks.ranksOf(userList);
     }
+    if (status != CliContext::kOk)
+        return status;
     if (sort == QStringLiteral("length"))
         options.order = WordQuery::Order::Length;
 
@@ -213,12 +219,15 @@ int constrainedAnagram(CliContext &context)
     const int common = context.clampedNumber(kCommon, 0, 0, kMaxNumber);
     CommonnessRanks ranks(Lexicon::locate(CommonnessRanks::kFileName, {dataFolder(context)}));
     std::vector<std::uint32_t> vocabularyRanks;
-    if ((common > 0 || sort == QStringLiteral("freq")) && needRanks(context, ranks)) {
+    int status = CliContext::kOk;
+    if ((common > 0 || sort == QStringLiteral("freq")) && needRanks(context, ranks, status)) {
         vocabularyRanks = ranks.ranksOf(*vocabulary);
         constraints.ranks = vocabularyRanks;
         constraints.commonThreshold = std::uint32_t(common);
         constraints.byCommonness = sort == QStringLiteral("freq");
     }
+    if (status != CliContext::kOk)
+        return status;
 
     // The list printed streams to stdout as the run goes (ranked lines as each section ends);
     // the other one is not printed, so it streams nowhere.

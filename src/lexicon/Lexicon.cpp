@@ -5,12 +5,21 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 bool Lexicon::load(const QStringList &folders)
 {
     m_folder = dataFolder(folders);
-    return m_complete.check(locate(kCompleteFile, folders)) &&
-           m_reduced.check(locate(kReducedFile, folders)) &&
-           m_bisensi.check(locate(kBisensiFile, folders));
+    m_failure.clear();
+    const std::pair<WordFile *, QLatin1StringView> files[] = {
+        {&m_complete, kCompleteFile}, {&m_reduced, kReducedFile}, {&m_bisensi, kBisensiFile}};
+    for (const auto &[file, name] : files) {
+        if (!file->check(locate(name, folders))) {
+            m_failure = file->checkFailure();
+            return false;
+        }
+    }
+    return true;
 }
 
 QStringList Lexicon::infoLines() const

@@ -37,6 +37,8 @@ public:
 
     //! Checks the three files; false at the first one that cannot be opened (the rest are not).
     bool load(const QStringList &folders);
+    //! After a failed load(): the file that failed and why (LoadError::details()).
+    const QString &loadFailure() const { return m_failure; }
     //! The folder load() took the word files from; files kept beside them are read there too.
     const QString &folder() const { return m_folder; }
 
@@ -73,6 +75,7 @@ public:
 
 private:
     QString m_folder;
+    QString m_failure;
     WordFile m_complete;
     WordFile m_reduced;
     WordFile m_bisensi;

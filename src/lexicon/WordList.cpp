@@ -20,7 +20,8 @@ template <typename Make> void makeOrFail(Make make)
     try {
         make();
     } catch (const std::bad_alloc &) {
-        throw LoadError("out of memory while preparing a word list");
+        throw LoadError(QString(),
+                        QStringLiteral("Memoria insufficiente per preparare un elenco di parole."));
     }
 }
 

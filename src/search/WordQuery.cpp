@@ -86,14 +86,14 @@ WordList mergedList(const WordList &vocabulary, const WordList &user)
 
 namespace {
 
-// The letters of a filter box: spaces dropped, A to Z lowered, as Windows-1252 bytes. A
-// character the code page lacks is in no word; it is reported in missing.
+// The letters of a filter box: spaces (any white space) dropped, A to Z lowered, as Windows-1252
+// bytes. A character the code page lacks is in no word; it is reported in missing.
 QByteArray boxBytes(QStringView text, bool &missing)
 {
     missing = false;
     QByteArray bytes;
     for (const QChar c : StringUtils::toLowerAscii(text)) {
-        if (c == u' ')
+        if (c.isSpace())
             continue;
         const unsigned char b = CodePage::fromUnicode(c.unicode());
         if (b == '?' && c != u'?') {
@@ -147,8 +147,9 @@ public:
             m_excluded[static_cast<unsigned char>(c)] = true;
         m_scanExcluded = !onlyAToZ(excludes);
 
-        if (!options.only.isEmpty()) {
-            const QByteArray only = boxBytes(options.only, missing);
+        // A box of spaces is an empty box: no bank. A bank of letters no word holds still is one.
+        const QByteArray only = boxBytes(options.only, missing);
+        if (!only.isEmpty() || missing) {
             m_only = true;
             m_onlyLetters = lettersOf(only);
             for (const char c : only) {

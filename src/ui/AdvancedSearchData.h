@@ -46,7 +46,10 @@ public:
 
     //! The ranks, read on first use; null with note() set when they are not available.
     const CommonnessRanks *ranks() { return m_ranks.ensureLoaded() ? &m_ranks : nullptr; }
-    QString rankNote() { return m_ranks.ensureLoaded() ? QString() : m_ranks.note(); }
+    QString rankNote()
+    {
+        return m_ranks.ensureLoaded() ? QString() : m_ranks.note().replace(u'\r', u'\n');
+    }
 
 private:
     const Lexicon &m_lexicon;

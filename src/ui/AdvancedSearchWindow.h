@@ -22,8 +22,9 @@ class WordQueryPage;
     tabs, each with its result list and its Salva, Copia and Stampa, the run
     frame's time, progress and Stop at the foot of the window, and a third tab
     where the user keeps the personal vocabulary (add, remove, import a text
-    file). The user's words are written to their file at every change; the
-    shipped word files are never written.
+    file). The user's words are written to their file at every change, and a
+    change that cannot be written is reported and undone, so the list shown is
+    the one on disk; the shipped word files are never written.
 */
 class AdvancedSearchWindow final : public QDialog
 {
@@ -36,10 +37,14 @@ public:
                          QWidget *parent = nullptr);
     ~AdvancedSearchWindow() override;
 
+    //! For tests: the system calls the personal list is saved with.
+    void setUserWordsIo(const SafeFileWriter::Io &io) { m_userWordsIo = io; }
+
 private:
     QWidget *buildUserWordsTab();
     void refreshUserWords();
-    bool saveUserWords();
+    //! Saves the changed personal list; on failure says why and puts back the list before.
+    bool saveUserWords(const UserWords &before);
     void addUserWord();
     void removeUserWord();
     void importUserWords();
@@ -56,4 +61,6 @@ private:
     QListWidget *m_userList = nullptr;
     QLineEdit *m_userWordEdit = nullptr;
     QLabel *m_userNote = nullptr;
+    QList<QWidget *> m_userEditors; // the word box and its buttons
+    SafeFileWriter::Io m_userWordsIo = SafeFileWriter::systemIo();
 };

@@ -21,6 +21,7 @@
 #include "tools/PalindromeWindow.h"
 #include "tools/PhraseAnagramWindow.h"
 #include "widgets/Dialogs.h"
+#include "widgets/LoadFailure.h"
 #include "widgets/UiTexts.h"
 
 #include <QAction>
@@ -265,9 +266,9 @@ void MainWindow::showVocabularyInfo()
     QString info;
     try {
         info = m_lexicon.infoLines().join(u'\r');
-    } catch (const LoadError &) {
+    } catch (const LoadError &error) {
         // A word file that vanished or changed since start-up: said, and the program goes on.
-        m_dialogs.message(RunTexts::loadError(), Dialogs::Icon::Error);
+        LoadFailure::report(m_dialogs, error.details());
         return;
     }
     m_dialogs.message(info, Dialogs::Icon::Information);

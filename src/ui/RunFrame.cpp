@@ -4,6 +4,7 @@
 
 #include "lexicon/LoadError.h"
 #include "widgets/Dialogs.h"
+#include "widgets/LoadFailure.h"
 #include "widgets/ModelSink.h"
 #include "widgets/ResultListModel.h"
 
@@ -73,13 +74,23 @@ RunFrame::End RunFrame::execute(SearchKind kind, const std::vector<ResultListMod
     m_lists = lists;
     m_total = &total;
     m_keepEmptyList = options.keepEmptyList;
+    // What the run replaces, put back if it ends on a word file that cannot be loaded.
+    const QString totalBefore = total.text();
+    const QString commentBefore = m_comment->text();
+    const QString timeBefore = m_time->text();
+    const int counterBefore = m_counters[std::size_t(kind)];
+    std::vector<LineList> linesBefore;
     open(kind);
     if (options.letEventsRunFirst)
         QCoreApplication::processEvents();
     total.setText(QString());
     m_pages->setEnabled(false);
-    for (ResultListModel *list : lists)
-        list->clear();
+    for (ResultListModel *list : lists) {
+        list->edit([&linesBefore](LineList &lines) {
+            linesBefore.push_back(std::move(lines));
+            lines = LineList();
+        });
+    }
 
     std::vector<std::unique_ptr<ModelSink>> sinks;
     std::vector<ResultSink *> sinkPointers;
@@ -97,11 +108,22 @@ RunFrame::End RunFrame::execute(SearchKind kind, const std::vector<ResultListMod
         end = result.end == RunEnd::Stopped      ? End::Stopped
               : result.end == RunEnd::Overflowed ? End::Overflowed
                                                  : End::Completed;
-    } catch (const LoadError &) {
-        // A word list read for this run failed: the lines listed stay, and the count is the one
-        // the engine reported at its last pump.
-        end = End::LoadFailed;
+    } catch (const LoadError &error) {
+        // A word list read for this run failed: the run did not happen. The lists, the total,
+        // the counter and the status bar are put back as they were, and the error is said.
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            lists[i]->edit([&](LineList &lines) { lines = std::move(linesBefore[i]); });
+        total.setText(totalBefore);
+        count = counterBefore;
+        m_running = false;
+        m_stop->hide();
+        setComment(commentBefore);
+        setTime(timeBefore);
+        m_pages->setEnabled(true);
+        LoadFailure::report(m_dialogs, error.details());
+        return End::LoadFailed;
     }
+    linesBefore.clear();
     flushLists();
 
     if (end == End::Stopped) {
@@ -114,8 +136,6 @@ RunFrame::End RunFrame::execute(SearchKind kind, const std::vector<ResultListMod
     }
     if (end == End::Overflowed)
         m_dialogs.message(RunTexts::outOfResources(), Dialogs::Icon::Information);
-    else if (end == End::LoadFailed)
-        m_dialogs.message(RunTexts::loadError(), Dialogs::Icon::Error);
     else if (options.completed)
         options.completed();
     m_pages->setEnabled(true);

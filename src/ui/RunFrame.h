@@ -96,9 +96,11 @@ public:
         Runs engine on list under the run protocol: opens the frame, empties
         total and list, disables the tabbed area, runs, and unless Stop ended
         the run (Stop has closed the frame already) closes it: the
-        out-of-resources or load-failure message first when the run ended so,
-        then the tabbed area enabled, the elapsed time, the summary, the total
-        and, for a run without results, the no-result lines.
+        out-of-resources message first when the run ended so, then the tabbed
+        area enabled, the elapsed time, the summary, the total and, for a run
+        without results, the no-result lines. A run that ends on a word file
+        that cannot be loaded puts the lists, total, counter and status bar
+        back as they were before it, and reports the file and the reason.
     */
     End run(SearchKind kind, ResultListModel &list, QLabel &total, const Engine &engine,
             const Options &options = {});

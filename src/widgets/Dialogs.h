@@ -25,6 +25,8 @@ public:
     //! A message box with an OK button, titled with the application title; plain unless icon
     //! says it informs or reports an error.
     virtual void message(const QString &text, Icon icon = Icon::None) = 0;
+    //! The same box, with details (what failed and why) the user can open under the text.
+    virtual void detailedMessage(const QString &text, const QString &details, Icon icon) = 0;
     //! The save dialog for text files ("File di testo", then "Tutti i files"); a name without
     //! an extension gets ".txt". The chosen path, or an empty string when the user cancelled.
     virtual QString saveFileName() = 0;

@@ -3,8 +3,10 @@
 #include "QtDialogs.h"
 
 #include "UiTexts.h"
+#include "io/SafeFileWriter.h"
 #include "widgets/ResultPrinter.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -22,6 +25,11 @@ QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::message(const QString &text, Icon icon)
 {
+    detailedMessage(text, QString(), icon);
+}
+
+void QtDialogs::detailedMessage(const QString &text, const QString &details, Icon icon)
+{
     // Texts of several lines are joined by a lone CR, which a Qt label does not break on.
     QString shown = text;
     shown.replace(u'\r', u'\n');
@@ -29,6 +37,8 @@ void QtDialogs::message(const QString &text, Icon icon)
                                       : icon == Icon::Error     ? QMessageBox::Critical
                                                                 : QMessageBox::NoIcon;
     QMessageBox box(picture, UiTexts::applicationTitle(), shown, QMessageBox::Ok, m_parent);
+    if (!details.isEmpty())
+        box.setDetailedText(QString(details).replace(u'\r', u'\n'));
     box.exec();
 }
 
@@ -95,7 +105,28 @@ QPrinter &QtDialogs::printer()
 
 bool QtDialogs::print(const PrintJob &job)
 {
-    return ResultPrinter::print(printer(), job);
+    QPrinter &target = printer();
+    if (target.outputFormat() != QPrinter::PdfFormat || target.outputFileName().isEmpty())
+        return ResultPrinter::print(target, job);
+    // A PDF file is made in memory with the printer's page and resolution, then saved as every
+    // file is: whole or not at all, an old file left as it was. A file that cannot be written
+    // is said in its own message, not as a printer that is missing.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QBuffer::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(target.resolution());
+    pdf.setPageLayout(target.pageLayout());
+    pdf.setCreator(target.creator());
+    pdf.setTitle(target.docName());
+    if (!ResultPrinter::print(pdf, job))
+        return false;
+    buffer.close();
+    const QString path = target.outputFileName();
+    QString reason;
+    if (!SafeFileWriter::save(path, bytes, reason))
+        message(UiTexts::fileNotSaved(path, reason), Icon::Error);
+    return true;
 }
 
 void QtDialogs::printerSetup()

@@ -18,6 +18,7 @@ public:
 
     void setParent(QWidget *parent) { m_parent = parent; }
     void message(const QString &text, Icon icon = Icon::None) override;
+    void detailedMessage(const QString &text, const QString &details, Icon icon) override;
     QString saveFileName() override;
     void saveFinished(const QString &path, bool saved) override;
     QString openFileName() override;
