@@ -27,6 +27,11 @@ constexpr OptionSpec kQueryOptions[] = {
     {"limit", true, true},     {"user-words", true, false}, {"include", true, false},
     {"exclude", true, false},  {"min-len", true, true},     {"max-len", true, true},
 };
+// The options of the crossword fill (CrosswordCommands.cpp).
+constexpr OptionSpec kCrosswordOptions[] = {
+    {"seed", true, true}, {"timeout", true, false}, {"free-pairs", false, false},
+    {"ipuz", true, false},
+};
 
 const OptionSpec *findOption(const QString &name)
 {
@@ -35,6 +40,10 @@ const OptionSpec *findOption(const QString &name)
             return &spec;
     }
     for (const OptionSpec &spec : kQueryOptions) {
+        if (name == QLatin1StringView(spec.name))
+            return &spec;
+    }
+    for (const OptionSpec &spec : kCrosswordOptions) {
         if (name == QLatin1StringView(spec.name))
             return &spec;
     }
@@ -136,10 +145,15 @@ std::optional<CliInvocation> parse(const QStringList &arguments, QString &error)
         }
     }
     const QString vocab = invocation.options.value(QStringLiteral("vocab"));
-    // The user's own list is a vocabulary of the advanced searches only.
+    // The user's own list is a vocabulary of the advanced searches and the crosswords only;
+    // the crosswords also take it together with the complete list.
+    const bool crossword =
+        command.name == QStringLiteral("fill") || command.name == QStringLiteral("slots");
     const bool personal =
-        vocab == QStringLiteral("personale") &&
-        (command.name == QStringLiteral("query") || command.name == QStringLiteral("anagram"));
+        (vocab == QStringLiteral("personale") &&
+         (command.name == QStringLiteral("query") || command.name == QStringLiteral("anagram") ||
+          crossword)) ||
+        (vocab == QStringLiteral("completo+personale") && crossword);
     if (invocation.options.contains(QStringLiteral("vocab")) &&
         vocab != QStringLiteral("ridotto") && vocab != QStringLiteral("completo") && !personal) {
         error = QStringLiteral("--vocab takes ridotto or completo, not \"%1\"").arg(vocab);
@@ -173,7 +187,8 @@ QString usageText()
         "  --data DIR                 folder of the word files\n"
         "  --vocab ridotto|completo   word list of the searches that offer both\n"
         "                             (query and anagram also take personale, the\n"
-        "                             user's own words)\n"
+        "                             user's own words; fill and slots personale and\n"
+        "                             completo+personale)\n"
         "\nquery: PATTERN as on the Vocabolario page, with letter sets [abc] and\n"
         "[^abc]; --contains, --excludes and --only take letters (--reuse: each letter\n"
         "of --only as often as wanted); --common N keeps the N most common forms;\n"
@@ -189,6 +204,12 @@ QString usageText()
         "--skip LIST leaves sections out. bifronti lists the palindromes too.\n"
         "cfa: compares the letters of the two phrases, accents folded, everything\n"
         "else ignored.\n"
+        "fill, slots: GRID is a text file (one row a line: # black, . empty, letters)\n"
+        "or an .ipuz file. fill prints the filled grid; exit 3 when there is none\n"
+        "(\"Nessuno schema possibile.\") or --timeout SECONDS ran out (\"Tempo scaduto.\").\n"
+        "--seed N picks another fill; --common N uses the N most common forms only;\n"
+        "--free-pairs lets a 2-letter slot take any two letters; --ipuz OUT also\n"
+        "writes the fill as ipuz. slots lists number, O/V, pattern, candidates.\n"
         "  --help, --version\n");
     return text;
 }

@@ -36,36 +36,6 @@ QString dataFolder(const CliContext &context)
 }
 
 /*!
-    The words of the user's list (--vocab personale) and of --user-words FILE
-    together; false when a file cannot be read (the message is left on the
-    context). Lines of FILE that are not words are reported and skipped.
-*/
-bool userWords(CliContext &context, bool personal, UserWords &words)
-{
-    if (personal) {
-        UserWords::setApplicationIdentity();
-        QString message;
-        if (!words.load(UserWords::defaultPath(), &message)) {
-            context.fail(message, CliContext::kLoadFailed);
-            return false;
-        }
-    }
-    if (!context.has(kUserWords))
-        return true;
-    const QString path = context.value(kUserWords);
-    QString message;
-    const std::optional<QByteArray> bytes = UserWords::readFile(path, &message);
-    if (!bytes) {
-        context.fail(message, CliContext::kLoadFailed);
-        return false;
-    }
-    const UserWords::ImportReport report = words.importText(*bytes);
-    for (const QString &line : report.problemLines())
-        context.fail(path + QStringLiteral(": ") + line, CliContext::kOk);
-    return true;
-}
-
-/*!
     The rank data, read when an option needs it; true when it is there. A note
     on stderr when the file is missing, and the command goes on without ranks;
     when the file is there but cannot be read, the note says why and status
@@ -94,6 +64,36 @@ QStringList wordsOption(const CliContext &context, const QString &option)
 } // namespace
 
 namespace CliCommands {
+
+/*!
+    The words of the user's list (--vocab personale) and of --user-words FILE
+    together; false when a file cannot be read (the message is left on the
+    context). Lines of FILE that are not words are reported and skipped.
+*/
+bool readUserWords(CliContext &context, bool personal, UserWords &words)
+{
+    if (personal) {
+        UserWords::setApplicationIdentity();
+        QString message;
+        if (!words.load(UserWords::defaultPath(), &message)) {
+            context.fail(message, CliContext::kLoadFailed);
+            return false;
+        }
+    }
+    if (!context.has(kUserWords))
+        return true;
+    const QString path = context.value(kUserWords);
+    QString message;
+    const std::optional<QByteArray> bytes = UserWords::readFile(path, &message);
+    if (!bytes) {
+        context.fail(message, CliContext::kLoadFailed);
+        return false;
+    }
+    const UserWords::ImportReport report = words.importText(*bytes);
+    for (const QString &line : report.problemLines())
+        context.fail(path + QStringLiteral(": ") + line, CliContext::kOk);
+    return true;
+}
 
 int query(CliContext &context)
 {
@@ -132,7 +132,7 @@ int query(CliContext &context)
 
     const bool personal = context.value(kVocab) == QStringLiteral("personale");
     UserWords user;
-    if (!userWords(context, personal, user))
+    if (!readUserWords(context, personal, user))
         return CliContext::kLoadFailed;
     const WordList *base = personal ? nullptr : &context.vocabulary(Lexicon::Vocabulary::Complete);
     const WordList userList = user.toWordList();
@@ -194,7 +194,7 @@ int constrainedAnagram(CliContext &context)
 
     const bool personal = context.value(kVocab) == QStringLiteral("personale");
     UserWords user;
-    if (!userWords(context, personal, user))
+    if (!readUserWords(context, personal, user))
         return CliContext::kLoadFailed;
     // The chosen list with the user's words merged in at their places.
     const WordList *base = personal ? nullptr : &context.vocabulary(Lexicon::Vocabulary::Reduced);
