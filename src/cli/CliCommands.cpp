@@ -106,6 +106,22 @@ const QList<CliCommand> &commands()
          1,
          1,
          &CliCommands::letters},
+        {QStringLiteral("fill"),
+         QStringLiteral("fill GRID [--vocab ridotto|completo|personale|completo+personale] "
+                        "[--user-words FILE] [--common N] [--seed N] [--timeout SECONDS] "
+                        "[--free-pairs] [--ipuz OUT]"),
+         {QStringLiteral("vocab"), QStringLiteral("user-words"), QStringLiteral("common"),
+          QStringLiteral("seed"), QStringLiteral("timeout"), QStringLiteral("free-pairs"),
+          QStringLiteral("ipuz")},
+         1,
+         1,
+         &CliCommands::fill},
+        {QStringLiteral("slots"),
+         QStringLiteral("slots GRID [--vocab ridotto|completo|personale|completo+personale]"),
+         {QStringLiteral("vocab")},
+         1,
+         1,
+         &CliCommands::listSlots},
     };
     return table;
 }

@@ -27,4 +27,8 @@ int mirror(CliContext &context);
 
 int query(CliContext &context);
 
+//! The crosswords (CrosswordCommands.cpp).
+int fill(CliContext &context);
+int listSlots(CliContext &context);
+
 } // namespace CliCommands

@@ -28,6 +28,11 @@ constexpr OptionSpec kQueryOptions[] = {
     {"limit", true, true},     {"user-words", true, false}, {"include", true, false},
     {"exclude", true, false},  {"min-len", true, true},     {"max-len", true, true},
 };
+// The options of the crossword fill (CrosswordCommands.cpp).
+constexpr OptionSpec kCrosswordOptions[] = {
+    {"seed", true, true}, {"timeout", true, false}, {"free-pairs", false, false},
+    {"ipuz", true, false},
+};
 
 const OptionSpec *findOption(const QString &name)
 {
@@ -36,6 +41,10 @@ const OptionSpec *findOption(const QString &name)
             return &spec;
     }
     for (const OptionSpec &spec : kQueryOptions) {
+        if (name == QLatin1StringView(spec.name))
+            return &spec;
+    }
+    for (const OptionSpec &spec : kCrosswordOptions) {
         if (name == QLatin1StringView(spec.name))
             return &spec;
     }
@@ -205,6 +214,12 @@ QString usageText()
         "--skip LIST leaves sections out. bifronti lists the palindromes too.\n"
         "cfa: compares the letters of the two phrases, accents folded, everything\n"
         "else ignored.\n"
+        "fill, slots: GRID is a text file (one row a line: # black, . empty, letters)\n"
+        "or an .ipuz file. fill prints the filled grid; exit 3 when there is none\n"
+        "(\"Nessuno schema possibile.\") or --timeout SECONDS ran out (\"Tempo scaduto.\").\n"
+        "--seed N picks another fill; --common N uses the N most common forms only;\n"
+        "--free-pairs lets a 2-letter slot take any two letters; --ipuz OUT also\n"
+        "writes the fill as ipuz. slots lists number, O/V, pattern, candidates.\n"
         "  --help, --version\n");
     return text;
 }
