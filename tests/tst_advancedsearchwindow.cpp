@@ -46,7 +46,7 @@ QStringList lines(QWidget *window, const QString &view)
 {
     const auto *model =
         qobject_cast<const ResultListModel *>(child<QListView>(window, view)->model());
-    return model->lines().toStringList();
+    return model->shownLines();
 }
 
 void setText(QWidget *window, const QString &name, const QString &text)
@@ -90,7 +90,9 @@ private:
 
 void TestAdvancedSearchWindow::open(const QString &frequencyFile)
 {
-    m_window = std::make_unique<AdvancedSearchWindow>(*m_lexicon, *m_dialogs, frequencyFile,
+    m_window.reset();
+    m_lexicon->setRanksFile(frequencyFile);
+    m_window = std::make_unique<AdvancedSearchWindow>(*m_lexicon, *m_dialogs,
                                                       m_home->filePath(u"parole-personali.txt"_s));
     m_window->show();
 }

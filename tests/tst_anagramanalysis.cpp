@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "tools/AnagramAnalysis.h"
+#include "phrase/AnagramAnalysis.h"
 
 #include <QTest>
 

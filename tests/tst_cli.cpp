@@ -446,8 +446,8 @@ private slots:
         const Outcome outcome =
             runCli({u"afa"_s, u"ab"_s, QString(300, u'b') + QString(300, u'a')}, kGames);
         QCOMPARE(outcome.status, 0);
-        QVERIFY(outcome.out.endsWith("\tNo (in eccesso: " + QByteArray(299, 'B') +
-                                     QByteArray(299, 'A') + ")\t\t\n"));
+        QVERIFY(outcome.out.endsWith(QByteArray("\tNo (in eccesso: " + QByteArray(299, 'B') +
+                                                QByteArray(299, 'A') + ")\t\t\n")));
     }
 
     void aMissingWordFileEndsWithStatusOne()
@@ -506,7 +506,8 @@ private slots:
         // and tst_cliquery): freq puts the commonest first, phrases count by their letters.
         const QString usage = QString::fromUtf8(help.out).simplified();
         QVERIFY2(!usage.contains(u"rarest word first"_s), qPrintable(usage));
-        QVERIFY(usage.contains(u"freq (the most common first: a line ranks by its rarest word"_s));
+        QVERIFY(usage.contains(
+            u"freq: the most common lines first, a line counting as its rarest word"_s));
         QVERIFY(usage.contains(u"only the letters of PHRASE count"_s));
         QVERIFY(usage.contains(u"cfa: compares the letters of the two phrases"_s));
         QVERIFY(usage.contains(u"bifronti lists the palindromes too"_s));
@@ -604,9 +605,9 @@ private slots:
         QByteArray input;
         QByteArray expected;
         for (int i = 0; i < 20000; ++i) {
-            input += i % 2 ? "amor\r\n" : "mora " + QByteArray::number(i) + "\n";
-            expected += i % 2 ? "AMOR\tS\xc3\xac\t4/4\t100 %\n"
-                              : "MORA " + QByteArray::number(i) + "\tS\xc3\xac\t2/4\t50 %\n";
+            input += i % 2 ? QByteArray("amor\r\n") : QByteArray("mora " + QByteArray::number(i) + "\n");
+            expected += i % 2 ? QByteArray("AMOR\tS\xc3\xac\t4/4\t100 %\n")
+                              : QByteArray("MORA " + QByteArray::number(i) + "\tS\xc3\xac\t2/4\t50 %\n");
         }
         const Outcome afa = runCli({u"afa"_s, u"roma"_s}, kGames, input);
         QCOMPARE(afa.status, 0);

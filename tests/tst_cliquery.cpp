@@ -154,10 +154,10 @@ void TestCliQuery::refused_data()
                                  << QByteArray("--only");
     QTest::newRow("bad order") << QStringList{u"query"_s, u"*"_s, u"--sort=zeta"_s}
                                << QByteArray("--sort");
-    QTest::newRow("personal list for pattern")
-        << QStringList{u"pattern"_s, u"*"_s, u"--vocab=personale"_s} << QByteArray("--vocab");
-    QTest::newRow("anagram by length")
-        << QStringList{u"anagram"_s, u"casa"_s, u"--sort=length"_s} << QByteArray("--sort");
+    QTest::newRow("unknown vocabulary")
+        << QStringList{u"pattern"_s, u"*"_s, u"--vocab=personali"_s} << QByteArray("--vocab");
+    QTest::newRow("alpha where no command had it")
+        << QStringList{u"letters"_s, u"casa"_s, u"--sort=alpha"_s} << QByteArray("--sort");
     QTest::newRow("limit not a number")
         << QStringList{u"query"_s, u"*"_s, u"--limit=tre"_s} << QByteArray("whole number");
 }

@@ -5,6 +5,7 @@
 #include "lexicon/Lexicon.h"
 #include "search/RunTexts.h"
 #include "ui/MainWindow.h"
+#include "ui/SearchPage.h"
 #include "ui/RunFrame.h"
 #include "widgets/ResultPrinter.h"
 #include "widgets/UiTexts.h"
@@ -123,7 +124,7 @@ private slots:
         QVERIFY(!child<QSpinBox>(u"EditMax"_s)->isEnabled());
         QVERIFY(radio(u"TipoVocV"_s, u"Completo"_s)->isChecked());
         QCOMPARE(label(u"TotaleV"_s)->text(), u"Totale: 0"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Vocabolario);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Vocabolario"_s);
         QVERIFY(child<QLineEdit>(u"EditRicerca"_s)->hasFocus());
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);
         QVERIFY(!tabs->isTabVisible(tabs->indexOf(child<QWidget>(u"Cruciverba"_s))));
@@ -301,7 +302,7 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"*"_s);
         QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_window->counter(SearchKind::Vocabolario), 0); // stopped before the first word
+        QCOMPARE(vocabularyCounter(), 0); // stopped before the first word
     }
 
     void aFullListEndsWithTheMessage()
@@ -361,7 +362,7 @@ private slots:
         for (int column = 0; column < 6; ++column)
             row += board->index(0, column).data().toString();
         QCOMPARE(row, u"CITTÀ"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Anagramma); // the board sets no kind
+        QCOMPARE(m_window->searchPage()->objectName(), u"Anagramma"_s); // the board leaves it
     }
 
     void letterSearch()
@@ -560,7 +561,7 @@ private slots:
             QTest::mouseClick(box->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
         });
         items.at(3)->trigger();
-        QCOMPARE(version, u"Versione 2.9.5"_s);
+        QCOMPARE(version, u"Versione "_s + QStringLiteral(VERBIX_VERSION));
         QCOMPARE(folder, u"Vocabolari caricati da: /srv/parole"_s);
         QVERIFY(!siteShown);
 
@@ -770,7 +771,7 @@ private slots:
         selectPage(u"Giochi"_s);
         QTest::keyClick(child<QLineEdit>(u"EditGiochi"_s), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Bisensi"_s));
-        QCOMPARE(m_window->searchKind(), SearchKind::Bisensi);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Bisensi"_s);
         QTest::keyClick(child<QLineEdit>(u"EditBisensi"_s), Qt::Key_Backtab,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Giochi"_s));
@@ -979,13 +980,13 @@ private slots:
         auto *stop = child<QPushButton>(u"Stop"_s);
         QMetaObject::Connection pressStop =
             connect(&m_window->runFrame(), &RunFrame::pumped, stop, [&] {
-                if (m_window->counter(SearchKind::Vocabolario) > 0 && stop->isVisible())
+                if (vocabularyCounter() > 0 && stop->isVisible())
                     stop->click();
             });
         QTest::keyClicks(edit, u"*"_s);
         QTest::keyClick(edit, Qt::Key_Return);
         disconnect(pressStop);
-        const int found = m_window->counter(SearchKind::Vocabolario);
+        const int found = vocabularyCounter();
         QCOMPARE(found, 10000);
         QCOMPARE(status->text(), u"Ricerca interrotta: 10000 parole trovate."_s);
         QCOMPARE(total->text(), u"Totale: 10000 (interrotta)"_s);
@@ -1253,20 +1254,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), focused ? before : static_cast<QWidget *>(input));
     }
 
-    void pageSwitchesSetTheSearchKind()
+    void pageSwitchesSetTheSearchPage()
     {
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);
         auto select = [&](const QString &page) { tabs->setCurrentWidget(child<QWidget>(page)); };
         select(u"Lavagna"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Vocabolario);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Vocabolario"_s);
         select(u"Giochi"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Giochi);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Giochi"_s);
         select(u"Lavagna"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Giochi);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Giochi"_s);
         select(u"Bisensi"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Bisensi);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Bisensi"_s);
         select(u"Vocabolario"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Vocabolario);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Vocabolario"_s);
     }
 
 private:
@@ -1333,6 +1334,8 @@ private:
         return widget;
     }
     QLabel *label(const QString &name) const { return child<QLabel>(name); }
+    //! The count of the Vocabolario page's last run.
+    int vocabularyCounter() const { return child<SearchPage>(u"Vocabolario"_s)->counter(); }
     QRadioButton *radio(const QString &group, const QString &caption) const
     {
         for (QRadioButton *button : child<QWidget>(group)->findChildren<QRadioButton *>()) {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // The phrase letters, the character matching and the three checks built on them.
 #include "lexicon/StringUtils.h"
-#include "tools/PhraseChecks.h"
+#include "phrase/PhraseChecks.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -210,8 +210,8 @@ private slots:
     void upperCaseBox()
     {
         // One character for one: accented letters too, "ß" stays a single character.
-        QCOMPARE(PhraseChecks::upperCase(u"perché l'ß è 1"), u"PERCHÉ L'ß È 1"_s);
-        QCOMPARE(PhraseChecks::upperCase(u"\U00010428x"), u"\U00010400X"_s); // Deseret
+        QCOMPARE(StringUtils::upperCase(u"perché l'ß è 1"), u"PERCHÉ L'ß È 1"_s);
+        QCOMPARE(StringUtils::upperCase(u"\U00010428x"), u"\U00010400X"_s); // Deseret
     }
 };
 

@@ -6,6 +6,7 @@
 #include "lexicon/LoadError.h"
 #include "search/ResultSink.h"
 #include "search/RunTexts.h"
+#include "search/WordsFormat.h"
 #include "ui/RunFrame.h"
 #include "widgets/ResultListModel.h"
 
@@ -24,6 +25,39 @@ QStringList rows(const QAbstractItemModel &model)
         lines.append(model.index(r, 0).data().toString());
     return lines;
 }
+
+// A result row that reads text.
+ResultRow line(const QString &text)
+{
+    ResultRow row;
+    row.addText(text);
+    return row;
+}
+
+// The list of a run: rows of text.
+RunList listOf(ResultListModel &model)
+{
+    return {&model, [] { return std::make_shared<WordsFormat>(); }};
+}
+
+// What the runs of the five pages report: Vocabolario, Anagramma, Lettere, Giochi, Bisensi.
+RunReport pageReport(int page)
+{
+    switch (page) {
+    case 0:
+        return RunTexts::wordsFound(RunTexts::wordsFoundProgress());
+    case 1:
+        return RunTexts::anagramsFound();
+    case 2:
+    case 3:
+        return RunTexts::wordsFound(RunTexts::wordsProgress());
+    default:
+        return RunTexts::wordsFound();
+    }
+}
+
+const RunReport kWords = pageReport(0);
+const RunReport kLetters = pageReport(2);
 
 } // namespace
 
@@ -44,6 +78,7 @@ private slots:
         m_frame->setClock([this] { return m_now; });
         m_window->show();
         m_stop->hide();
+        m_counter = 0;
     }
     void cleanup()
     {
@@ -91,8 +126,8 @@ private slots:
 
         ResultListModel model;
         QLabel total;
-        m_frame->run(SearchKind::Vocabolario, model, total, [this](ResultSink &sink) {
-            sink.append(u"an earlier run"_s);
+        m_frame->run(kWords, m_counter, listOf(model), total, [this](ResultSink &sink) {
+            sink.append(line(u"an earlier run"_s));
             m_now += 61000; // a longer run than the next: it shows another time
             return RunResult{RunEnd::Completed, 1};
         });
@@ -102,14 +137,14 @@ private slots:
         m_frame->setResultLimit(limit);
         bool runningInside = false;
         const RunFrame::End ended =
-            m_frame->run(SearchKind::Vocabolario, model, total, [&](ResultSink &sink) {
+            m_frame->run(kWords, m_counter, listOf(model), total, [&](ResultSink &sink) {
                 runningInside =
                     m_stop->isVisible() && !m_pages->isEnabled() && total.text().isEmpty();
                 RunResult result;
                 if (sink.pump(0))
                     return RunResult{RunEnd::Stopped, 0};
                 for (int i = 0; i < lines; ++i) {
-                    if (!sink.append(u"r%1"_s.arg(i)))
+                    if (!sink.append(line(u"r%1"_s.arg(i))))
                         return RunResult{RunEnd::Overflowed, result.count};
                     ++result.count;
                 }
@@ -135,7 +170,7 @@ private slots:
         if (loadFails) {
             QCOMPARE(total.text(), totalBefore);
             QCOMPARE(m_time->text(), timeBefore);
-            QCOMPARE(m_frame->counter(SearchKind::Vocabolario), 1);
+            QCOMPARE(m_counter, 1);
             // The message is the load error's own; the file and the reason are its details.
             QCOMPARE(m_dialogs->details,
                      QStringList{u"/dati/verbix2.voc: Il file non è più quello trovato "
@@ -152,8 +187,8 @@ private slots:
         int appendedAfterStop = 0;
         m_now = 0;
         const RunFrame::End ended =
-            m_frame->run(SearchKind::Lettere, model, total, [&](ResultSink &sink) {
-                sink.append(u"r0"_s);
+            m_frame->run(kLetters, m_counter, listOf(model), total, [&](ResultSink &sink) {
+                sink.append(line(u"r0"_s));
                 m_now = 2345;
                 QMetaObject::invokeMethod(m_stop, &QPushButton::click, Qt::QueuedConnection);
                 if (sink.pump(1))
@@ -163,7 +198,7 @@ private slots:
             });
         QCOMPARE(int(ended), int(RunFrame::End::Stopped));
         QCOMPARE(appendedAfterStop, 0);
-        QCOMPARE(m_frame->counter(SearchKind::Lettere), 1);
+        QCOMPARE(m_counter, 1);
         QCOMPARE(rows(model), QStringList{u"r0"_s});
         // The list cut short says so: in the status, the total and the list itself (for Stampa).
         QCOMPARE(total.text(), u"Totale: 1 (interrotta)"_s);
@@ -173,9 +208,9 @@ private slots:
         QVERIFY(m_pages->isEnabled());
 
         // The next run that goes through reads as complete again.
-        m_frame->run(SearchKind::Lettere, model, total, [&](ResultSink &sink) {
-            sink.append(u"r0"_s);
-            sink.append(u"r1"_s);
+        m_frame->run(kLetters, m_counter, listOf(model), total, [&](ResultSink &sink) {
+            sink.append(line(u"r0"_s));
+            sink.append(line(u"r1"_s));
             return RunResult{RunEnd::Completed, 2};
         });
         QCOMPARE(total.text(), u"Totale: 2"_s);
@@ -189,17 +224,17 @@ private slots:
         QTest::addColumn<int>("found");
         QTest::addColumn<QString>("comment");
         QTest::addColumn<QStringList>("list");
-        QTest::newRow("anagrams") << int(SearchKind::Anagramma) << 325968
+        QTest::newRow("anagrams") << 1 << 325968
                                   << u"Ricerca interrotta: 325968 anagrammi trovati."_s
                                   << QStringList{u"r"_s};
-        QTest::newRow("one word") << int(SearchKind::Vocabolario) << 1
+        QTest::newRow("one word") << 0 << 1
                                   << u"Ricerca interrotta: 1 parola trovata."_s
                                   << QStringList{u"r"_s};
         QTest::newRow("nothing yet")
-            << int(SearchKind::Giochi) << 0 << u"Ricerca interrotta: nessuna parola trovata."_s
+            << 3 << 0 << u"Ricerca interrotta: nessuna parola trovata."_s
             << QStringList{QString(), u" Nessuna parola trovata."_s};
         QTest::newRow("no anagram yet")
-            << int(SearchKind::Anagramma) << 0 << u"Ricerca interrotta: nessun anagramma trovato."_s
+            << 1 << 0 << u"Ricerca interrotta: nessun anagramma trovato."_s
             << QStringList{QString(), u" Nessun anagramma trovato."_s};
     }
     void stoppedSummaries()
@@ -210,9 +245,9 @@ private slots:
         QFETCH(QStringList, list);
         ResultListModel model;
         QLabel total;
-        m_frame->run(SearchKind(kind), model, total, [&](ResultSink &sink) {
+        m_frame->run(pageReport(kind), m_counter, listOf(model), total, [&](ResultSink &sink) {
             if (found > 0)
-                sink.append(u"r"_s);
+                sink.append(line(u"r"_s));
             QMetaObject::invokeMethod(m_stop, &QPushButton::click, Qt::QueuedConnection);
             return sink.pump(found) ? RunResult{RunEnd::Stopped, found}
                                     : RunResult{RunEnd::Completed, found};
@@ -230,6 +265,7 @@ private:
     QLabel *m_time = nullptr;
     QPushButton *m_stop = nullptr;
     std::unique_ptr<RunFrame> m_frame;
+    int m_counter = 0; // the page's counter
     qint64 m_now = 0;
 };
 

@@ -10,8 +10,11 @@
 #include "lexicon/WordListLoader.h"
 #include "search/AnagramSearch.h"
 #include "search/BisensiSearch.h"
-#include "search/LineList.h"
-#include "search/LineListSink.h"
+#include "RowLines.h"
+#include "lexicon/Vocabulary.h"
+#include "search/RowListSink.h"
+#include "search/ShapingSink.h"
+#include "search/WordsFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,14 +43,15 @@ private slots:
 
     void vocabularies_data()
     {
-        QTest::addColumn<Lexicon::Vocabulary>("choice");
-        QTest::newRow("ridotto") << Lexicon::Vocabulary::Reduced;
-        QTest::newRow("completo") << Lexicon::Vocabulary::Complete;
+        QTest::addColumn<Vocabulary::Choice>("choice");
+        QTest::newRow("ridotto") << Vocabulary::Choice::Reduced;
+        QTest::newRow("completo") << Vocabulary::Choice::Complete;
     }
     void vocabularies()
     {
-        QFETCH(Lexicon::Vocabulary, choice);
-        const WordList &words = m_lexicon.vocabulary(choice);
+        QFETCH(Vocabulary::Choice, choice);
+        const Vocabulary vocabulary(m_lexicon, choice);
+        const WordList &words = vocabulary.list();
         QVERIFY(words.count() > 0);
         const qsizetype disorder = Collation::firstOutOfOrder(words);
         QVERIFY2(disorder < 0,
@@ -72,7 +76,7 @@ private slots:
         for (auto it = row.globalMatch(page); it.hasNext(); ++rows) {
             const QRegularExpressionMatch match = it.next();
             const QString letter = match.captured(1);
-            const QStringList described = BisensiSearch::describe(u"parola ("_s + letter + u')');
+            const QStringList described = BisensiSearch::describe(QString(u"parola ("_s + letter + u')'));
             QCOMPARE(described.size(), 1);
             QCOMPARE(match.captured(2).simplified(), u'"' + described.constFirst() + u'"');
         }
@@ -183,19 +187,17 @@ private slots:
             QDir(QStringLiteral(VERBIX_SHIPPED_DATA)).filePath(CommonnessRanks::kFileName));
         QVERIFY(ranks.ensureLoaded());
         const WordList &complete = m_lexicon.complete();
-        const std::vector<std::uint32_t> byIndex = ranks.ranksOf(complete);
         AnagramSearch search(complete, u"a declivi mandiamo"_s, {false, true, false, false, false});
-        AnagramSearch::Constraints constraints;
-        constraints.ranks = byIndex;
-        constraints.byCommonness = true;
-        search.setConstraints(constraints);
-        WordList included;
-        LineList lines;
-        LineList includedLines;
-        LineListSink sink(lines);
-        LineListSink includedSink(includedLines);
-        QCOMPARE(search.run(included, includedSink, sink).end, RunEnd::Completed);
-        const QStringList listed = lines.toStringList().mid(2); // after the heading
+        auto included = std::make_shared<WordList>();
+        const WordsFormat format({WordSource{included, {}}});
+        RowList lines;
+        RowList includedLines;
+        RowListSink sink(lines);
+        ShapingSink shaped(sink, format, &ranks, {RowView::Order::Commonness});
+        RowListSink includedSink(includedLines);
+        QCOMPARE(search.run(*included, includedSink, shaped).end, RunEnd::Completed);
+        QVERIFY(shaped.finish());
+        const QStringList listed = RowLines::text(lines, format).mid(2); // after the heading
         QVERIFY(listed.size() > 100);
         const qsizetype at = listed.indexOf(u"commedia invalida"_s);
         QVERIFY2(at >= 0 && at < 20, qPrintable(QString::number(at)));

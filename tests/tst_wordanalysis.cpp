@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "lexicon/Collation.h"
 #include "lexicon/WordList.h"
-#include "search/LineListSink.h"
+#include "RowLines.h"
+#include "search/AnalysisFormat.h"
+#include "search/RowListSink.h"
 #include "search/WordAnalysis.h"
 
 #include <QTest>
@@ -33,10 +35,10 @@ struct Analysis
 
 Analysis analyse(const WordList &list, const QString &text, Sections sections = {})
 {
-    LineList lines;
-    LineListSink sink(lines);
+    RowList lines;
+    RowListSink sink(lines);
     const RunResult result = WordAnalysis::run(list, text, sections, sink);
-    return {result, lines.toStringList()};
+    return {result, RowLines::text<AnalysisFormat>(lines, list)};
 }
 
 // The lines listed under one heading, up to the empty line that closes the section.
@@ -417,20 +419,20 @@ private slots:
     void aFullListEndsTheRun()
     {
         const WordList list = sortedListOf({u"anar"_s, u"nara"_s, u"ran"_s, u"rane"_s, u"rata"_s});
-        LineList lines;
-        LineListSink sink(lines, 7); // room for the length section, Cambi's heading and rata
+        RowList lines;
+        RowListSink sink(lines, 7); // room for the length section, Cambi's heading and rata
         const RunResult result = WordAnalysis::run(list, u"rana"_s, {}, sink);
         QCOMPARE(result.end, RunEnd::Overflowed);
         QCOMPARE(result.count, 1);
         QCOMPARE(lines.count(), 7);
-        QCOMPARE(lines.at(6), u"rata");
+        QCOMPARE(RowLines::text<AnalysisFormat>(lines, list).at(6), u"rata");
     }
 
     void neverPumps()
     {
         const WordList list = sortedListOf({u"anar"_s, u"nara"_s});
-        LineList lines;
-        LineListSink sink(lines);
+        RowList lines;
+        RowListSink sink(lines);
         sink.setPump([] { return true; });
         const RunResult result = WordAnalysis::run(list, u"rana"_s, {}, sink);
         QCOMPARE(result.end, RunEnd::Completed);

@@ -240,6 +240,7 @@ void TestWordInfo::memoryStaysNearTheFileSize()
     QByteArray bytes;
     for (int i = 0; i < 50000; ++i)
         bytes += "forma" + QByteArray::number(i) + "\tsv\tv=verbo" + QByteArray::number(i) + "\r\n";
+    bytes.squeeze(); // a file's bytes come exactly sized; appending left room to grow
     const auto size = std::size_t(bytes.size());
     WordCategories words;
     words.setData(bytes);

@@ -2,14 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include "search/AnagramSearch.h"
-
-#include <QString>
-
-#include <optional>
-
 class CliContext;
-class UserWords;
 
 //! The commands of the front end, one function each; the table is in CliCommands.cpp.
 namespace CliCommands {
@@ -33,16 +26,6 @@ int afa(CliContext &context);
 int mirror(CliContext &context);
 
 int query(CliContext &context);
-//! The user's own words (--vocab personale) and those of --user-words FILE; false, with the
-//! message left on the context, when a file cannot be read (QueryCommands.cpp).
-bool readUserWords(CliContext &context, bool personal, UserWords &words);
-//! anagram with any option of the "Ricerca avanzata" window (QueryCommands.cpp).
-int constrainedAnagram(CliContext &context);
-//! Whether the anagram command was given an option of the advanced window.
-bool wantsConstrainedAnagram(const CliContext &context);
-//! Checks the anagram phrase's length and reads --words into counts (default 1 and 2):
-//! CliContext::kOk, or the status of the usage message given.
-int readAnagramInput(CliContext &context, AnagramSearch::WordCounts &counts);
 
 //! The crosswords (CrosswordCommands.cpp).
 int fill(CliContext &context);

@@ -14,10 +14,13 @@
 #include "io/RegularFile.h"
 #include "io/SafeFileWriter.h"
 #include "lexicon/CommonnessRanks.h"
-#include "lexicon/UserWords.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/Vocabulary.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -26,39 +29,31 @@ constexpr int kNoFill = 3;
 //! A grid file is a few kilobytes; anything past this is not one.
 constexpr qint64 kMaxGridBytes = qint64(4) << 20;
 
-const QString kVocab = QStringLiteral("vocab");
-
 /*!
-    The words of the chosen vocabulary (--vocab, default completo; personale is
-    the user's own list, completo+personale both) and of --user-words, folded
-    for the crosswords, with their commonness ranks. false, with the message
-    left on the context, when a file cannot be read.
+    The words of the chosen vocabulary (--vocab, default completo) with those
+    of --user-words, folded for the crosswords, with their commonness ranks.
+    false, with the message left on the context, when a file cannot be read.
 */
 bool crosswordWords(CliContext &context, CrosswordWords &words)
 {
-    const QString vocab = context.has(kVocab) ? context.value(kVocab) : QStringLiteral("completo");
-    const bool personal = vocab.endsWith(QStringLiteral("personale"));
-    UserWords user;
-    if (!CliCommands::readUserWords(context, personal, user))
+    const std::optional<Vocabulary> vocabulary = context.vocabulary(Vocabulary::Choice::Complete);
+    if (!vocabulary)
         return false;
-    const WordList *base = nullptr;
-    if (vocab == QStringLiteral("ridotto"))
-        base = &context.lexicon().reduced();
-    else if (vocab != QStringLiteral("personale"))
-        base = &context.lexicon().complete();
-    CommonnessRanks ranks(
-        Lexicon::locate(CommonnessRanks::kFileName, {context.lexicon().folder()}));
+    const Lexicon &lexicon = context.lexicon();
+    const CommonnessRanks *ranks = lexicon.ranks();
     // Without the file the words go unranked, with a note; a file that is there but cannot be
     // read ends the command as any file that cannot be read.
-    if (!ranks.ensureLoaded()) {
-        context.fail(ranks.note(), ranks.failed() ? CliContext::kLoadFailed : CliContext::kOk);
-        if (ranks.failed())
+    if (!ranks) {
+        context.fail(lexicon.ranksNote(),
+                     lexicon.ranksFailed() ? CliContext::kLoadFailed : CliContext::kOk);
+        if (lexicon.ranksFailed())
             return false;
     }
-    if (base)
-        words.add(*base, ranks.ranksOf(*base));
-    const WordList userList = user.toWordList();
-    words.add(userList, ranks.ranksOf(userList));
+    const WordList &list = vocabulary->list();
+    const std::vector<std::uint32_t> listRanks =
+        ranks ? ranks->ranksOf(list)
+              : std::vector<std::uint32_t>(std::size_t(list.count()), CommonnessRanks::kRare);
+    words.add(list, listRanks);
     words.finish();
     return true;
 }
@@ -140,8 +135,10 @@ int fill(CliContext &context)
                 CliContext::kLoadFailed);
         }
     }
+    QStringList rows;
     for (int row = 0; row < puzzle->grid.height(); ++row)
-        context.output().append(puzzle->grid.rowText(row));
+        rows.append(puzzle->grid.rowText(row));
+    context.print(rows);
     return CliContext::kOk;
 }
 
@@ -156,15 +153,17 @@ int listSlots(CliContext &context)
         return CliContext::kLoadFailed;
     const CrosswordSlots layout(puzzle->grid);
     const std::vector<int> counts = SlotSearch::counts(puzzle->grid, layout, words);
+    QStringList lines;
     for (int s = 0; s < layout.count(); ++s) {
         const CrosswordSlots::Slot &slot = layout.at(s);
-        context.output().append(
+        lines.append(
             QStringLiteral("%1\t%2\t%3\t%4")
                 .arg(slot.number)
                 .arg(QChar(slot.direction == CrosswordSlots::Direction::Across ? u'O' : u'V'))
                 .arg(QString::fromLatin1(CrosswordSlots::pattern(puzzle->grid, slot)))
                 .arg(counts[std::size_t(s)]));
     }
+    context.print(lines);
     return CliContext::kOk;
 }
 

@@ -167,6 +167,28 @@ SettingsFile::State SettingsFile::load()
     return m_state = State::Read;
 }
 
+std::optional<int> SettingsFile::number(const QString &key) const
+{
+    bool ok = false;
+    const int value = this->value(key).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<bool> SettingsFile::flag(const QString &key) const
+{
+    const QString text = value(key);
+    if (text == QStringLiteral("true"))
+        return true;
+    if (text == QStringLiteral("false"))
+        return false;
+    return std::nullopt;
+}
+
+void SettingsFile::setFlag(const QString &key, bool value)
+{
+    setValue(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 void SettingsFile::setValue(const QString &key, const QString &value)
 {
     Q_ASSERT(isValidKey(key));

@@ -61,6 +61,13 @@ public:
     //! The value of key; a null string when there is none.
     QString value(const QString &key) const { return m_values.value(key); }
     void setValue(const QString &key, const QString &value);
+    //! The value of key as a whole number; nothing when there is none or it is no number.
+    std::optional<int> number(const QString &key) const;
+    void setNumber(const QString &key, int value) { setValue(key, QString::number(value)); }
+    //! The value of key as "true" or "false", the only words written for a choice; nothing for
+    //! anything else.
+    std::optional<bool> flag(const QString &key) const;
+    void setFlag(const QString &key, bool value);
     void remove(const QString &key) { m_values.remove(key); }
     void clear() { m_values.clear(); }
     QStringList keys() const { return m_values.keys(); }

@@ -24,6 +24,10 @@ class WordList;
     transformation sections, 0 when there are none. The list always keeps its
     sections: an analysis that finds nothing is not replaced by the no-result
     lines.
+
+    A row is the candidate as built (the entry of list 0 when the list holds
+    that very spelling, else its text), with the tag of the palindrome section
+    (AnalysisFormat); the length line is a heading.
 */
 namespace WordAnalysis {
 
@@ -42,6 +46,11 @@ struct Sections
     bool spostamenti = true;
     bool palindromi = true;
 };
+
+//! The tags of the lines of the palindrome section, which do not count toward the total.
+enum Tag : int { NoTag = 0, PalindromeTag = 1, AntipodeTag = 2, ReverseAntipodeTag = 3 };
+//! The text a tag adds after its word: " (palindromo)", " (antipodo)", " (antipodo inverso)".
+QStringView tagText(int tag);
 
 //! Whether text can be analysed (at least two characters).
 bool acceptsText(QStringView text);

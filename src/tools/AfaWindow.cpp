@@ -3,7 +3,7 @@
 #include "AfaWindow.h"
 
 #include "PhraseBox.h"
-#include "PhraseChecks.h"
+#include "lexicon/StringUtils.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ToolWidgets.h"
 #include "widgets/UpperCaseDelegate.h"
@@ -77,7 +77,7 @@ AfaWindow::AfaWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dia
             m_grid->setItem(r, c, item);
         }
     }
-    m_candidateEditor = new UpperCaseDelegate(&PhraseChecks::upperCase, m_grid);
+    m_candidateEditor = new UpperCaseDelegate(&StringUtils::upperCase, m_grid);
     m_grid->setItemDelegateForColumn(AnagramAnalysis::Candidate, m_candidateEditor);
 
     m_clearButton = named(new QPushButton(QStringLiteral("Vuota"), this), "btnVuota");

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include "AnagramAnalysis.h"
+#include "phrase/AnagramAnalysis.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "MirrorWindow.h"
 
-#include "Mirror.h"
+#include "phrase/Mirror.h"
 #include "io/RegularFile.h"
 #include "lexicon/CodePage.h"
 #include "widgets/Dialogs.h"

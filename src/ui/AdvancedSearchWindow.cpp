@@ -9,6 +9,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/FocusKeeper.h"
 #include "widgets/HelpWindow.h"
+#include "widgets/WindowSettings.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -21,11 +22,9 @@
 #include <QVBoxLayout>
 
 AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dialogs,
-                                           const QString &frequencyFile,
                                            const QString &userWordsFile, const QString &helpPage,
                                            QWidget *parent)
-    : QDialog(parent), m_data(lexicon, frequencyFile, userWordsFile), m_dialogs(dialogs),
-      m_helpPage(helpPage)
+    : QDialog(parent), m_data(lexicon, userWordsFile), m_dialogs(dialogs), m_helpPage(helpPage)
 {
     setObjectName(QStringLiteral("AdvancedSearchWindow"));
     setWindowTitle(QStringLiteral("Ricerca avanzata"));
@@ -84,7 +83,19 @@ AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dial
     refreshUserWords();
 }
 
-AdvancedSearchWindow::~AdvancedSearchWindow() = default;
+AdvancedSearchWindow::~AdvancedSearchWindow()
+{
+    // The pages' choices go back into the settings, written when the program ends.
+    if (m_settings)
+        m_settings->saveParts(this);
+}
+
+void AdvancedSearchWindow::setSettings(WindowSettings *settings)
+{
+    m_settings = settings;
+    if (m_settings)
+        m_settings->restoreParts(this);
+}
 
 QWidget *AdvancedSearchWindow::buildUserWordsTab()
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AdvancedSearchData.h"
-#include "search/RunTexts.h"
+#include "io/SafeFileWriter.h"
 
 #include <QDialog>
 
@@ -15,6 +15,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class RunFrame;
+class WindowSettings;
 class WordQueryPage;
 
 /*!
@@ -32,10 +33,12 @@ class AdvancedSearchWindow final : public QDialog
     Q_DISABLE_COPY_MOVE(AdvancedSearchWindow)
 
 public:
-    AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dialogs, const QString &frequencyFile,
-                         const QString &userWordsFile, const QString &helpPage = QString(),
-                         QWidget *parent = nullptr);
+    AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dialogs, const QString &userWordsFile,
+                         const QString &helpPage = QString(), QWidget *parent = nullptr);
     ~AdvancedSearchWindow() override;
+
+    //! The settings its pages are restored from now and saved to when the window goes.
+    void setSettings(WindowSettings *settings);
 
     //! For tests: the system calls the personal list is saved with.
     void setUserWordsIo(const SafeFileWriter::Io &io) { m_userWordsIo = io; }
@@ -64,4 +67,5 @@ private:
     QLabel *m_userNote = nullptr;
     QList<QWidget *> m_userEditors; // the word box and its buttons
     SafeFileWriter::Io m_userWordsIo = SafeFileWriter::systemIo();
+    WindowSettings *m_settings = nullptr;
 };

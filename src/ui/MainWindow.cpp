@@ -14,7 +14,6 @@
 #include "board/BoardPage.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/LoadError.h"
-#include "search/RunTexts.h"
 #include "tools/AfaWindow.h"
 #include "tools/CernitaWindow.h"
 #include "tools/MirrorWindow.h"
@@ -24,7 +23,9 @@
 #include "widgets/LoadFailure.h"
 #include "widgets/FocusKeeper.h"
 #include "widgets/HelpWindow.h"
+#include "widgets/ObjectName.h"
 #include "widgets/UiTexts.h"
+#include "widgets/WindowSettings.h"
 
 #include <QAction>
 #include <QDialog>
@@ -37,15 +38,10 @@
 #include <QTabWidget>
 
 #include <memory>
-#include <optional>
+
+using ObjectName::named;
 
 namespace {
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1StringView(name));
-    return widget;
-}
 
 QFont boldFont(QFont font)
 {
@@ -77,11 +73,11 @@ MainWindow::MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent
     resize(start);
     setMinimumSize(start);
 
-    // Start-up: the first page with the focus in its box; the search kind stays that of the
-    // first page.
+    // Start-up: the first page with the focus in its box.
     m_frame->setComment(UiTexts::startNotice());
     m_stopButton->hide();
     m_pages->setCurrentIndex(0);
+    m_searchPage = m_vocabularyPage;
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
     m_vocabularyPage->focusPattern();
 }
@@ -90,16 +86,6 @@ MainWindow::~MainWindow()
 {
     // The tab widget announces its last page changes while the window's children go.
     m_pages->disconnect(this);
-}
-
-SearchKind MainWindow::searchKind() const
-{
-    return m_frame->searchKind();
-}
-
-int MainWindow::counter(SearchKind kind) const
-{
-    return m_frame->counter(kind);
 }
 
 void MainWindow::setResultLimit(qsizetype limit)
@@ -186,8 +172,10 @@ void MainWindow::buildMenus()
                    [this] { return new AfaWindow(m_dialogs, this); });
     tools->addSeparator();
     addToolCommand(tools, "RicercaAvanzata1", QStringLiteral("&Ricerca avanzata"), [this] {
-        return new AdvancedSearchWindow(m_lexicon, m_dialogs, m_frequencyFile, m_userWordsFile,
-                                        m_helpPage, this);
+        auto *window =
+            new AdvancedSearchWindow(m_lexicon, m_dialogs, m_userWordsFile, m_helpPage, this);
+        window->setSettings(m_settings);
+        return window;
     });
 
     QMenu *show = menuBar()->addMenu(QStringLiteral("&Mostra"));
@@ -262,21 +250,9 @@ void MainWindow::pageChanged()
     }
     m_shownPage = index;
 
-    // The board and the hidden crossword page leave the kind as it was.
-    const QWidget *page = m_pages->currentWidget();
-    std::optional<SearchKind> kind;
-    if (page == m_vocabularyPage)
-        kind = SearchKind::Vocabolario;
-    else if (page == m_anagramPage)
-        kind = SearchKind::Anagramma;
-    else if (page == m_lettersPage)
-        kind = SearchKind::Lettere;
-    else if (page == m_gamesPage)
-        kind = SearchKind::Giochi;
-    else if (page == m_bisensiPage)
-        kind = SearchKind::Bisensi;
-    if (kind)
-        m_frame->setSearchKind(*kind);
+    // The board and the hidden crossword page leave the search page as it was.
+    if (const auto *page = qobject_cast<const SearchPage *>(m_pages->currentWidget()))
+        m_searchPage = page;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

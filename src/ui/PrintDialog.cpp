@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "PrintDialog.h"
 
+#include "widgets/ChoiceSettings.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/UiTexts.h"
 
@@ -76,4 +77,14 @@ void PrintDialog::printHeader()
 void PrintDialog::setUpPrinter()
 {
     m_dialogs.printerSetup();
+}
+
+void PrintDialog::restoreSettings(const SettingsFile &file)
+{
+    ChoiceSettings::restore(file, m_layoutGroup);
+}
+
+void PrintDialog::saveSettings(SettingsFile &file) const
+{
+    ChoiceSettings::save(file, m_layoutGroup);
 }

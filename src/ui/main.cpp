@@ -3,7 +3,6 @@
 #include "MainWindow.h"
 #include "UiLanguage.h"
 #include "io/MemoryReuse.h"
-#include "lexicon/CommonnessRanks.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/UserWords.h"
 #include "search/RunTexts.h"
@@ -45,8 +44,8 @@ int main(int argc, char *argv[])
     window.setHelpPage(Lexicon::locate(QStringLiteral("verbix-help.html"), folders));
     window.setDataFolder(
         QFileInfo(Lexicon::locate(QStringLiteral("verbix2.voc"), folders)).absolutePath());
-    window.setAdvancedSearchFiles(Lexicon::locate(CommonnessRanks::kFileName, folders),
-                                  UserWords::defaultPath());
+    window.setUserWordsFile(UserWords::defaultPath());
+    window.setSettings(&settings);
     dialogs.setParent(&window);
     settings.restore(&window);
     dialogs.setLastGoodFolder(settings.saveFolder());

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "WindowSettings.h"
 
-#include "RadioGroup.h"
+#include "RememberedSettings.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -13,36 +12,20 @@
 
 namespace {
 
-// The remembered controls, by objectName: the " Vocabolario " groups of the pages and the
-// print layout, then the anagram word counts and the games' "Includi" boxes.
-constexpr const char *kRadioGroups[] = {"TipoVocV", "TipoVocA", "TipoVocL", "TipoVocG",
-                                        "TipoStampa"};
-constexpr const char *kCheckBoxes[] = {
-    "np1",           "np2",      "np3",       "np4",       "np5",
-    "chkCambi",      "chkZeppe", "chkScarti", "chkScambi", "chkSpostamenti",
-    "chkPalindromi",
-};
-
-const QString kChoices = QStringLiteral("choices/");
 const QString kGeometry = QStringLiteral("window/geometry");
 const QString kSaveFolder = QStringLiteral("files/saveFolder");
 
-std::optional<int> readIndex(const SettingsFile &file, const QString &key)
+// The parts of window that remember settings, window first.
+QList<RememberedSettings *> partsOf(const QWidget *window)
 {
-    bool ok = false;
-    const int value = file.value(key).toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-// Only the words the file writes for a choice count; anything else is not one.
-std::optional<bool> readFlag(const SettingsFile &file, const QString &key)
-{
-    const QString text = file.value(key);
-    if (text == QStringLiteral("true"))
-        return true;
-    if (text == QStringLiteral("false"))
-        return false;
-    return std::nullopt;
+    QList<RememberedSettings *> parts;
+    if (auto *self = dynamic_cast<RememberedSettings *>(const_cast<QWidget *>(window)))
+        parts.append(self);
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        if (auto *part = dynamic_cast<RememberedSettings *>(child))
+            parts.append(part);
+    }
+    return parts;
 }
 
 // A rectangle as the desktop's settings files write one: "@Rect(x y width height)".
@@ -122,23 +105,31 @@ bool WindowSettings::write()
     return false;
 }
 
+void WindowSettings::restoreParts(QWidget *window) const
+{
+    if (!readable())
+        return;
+    for (RememberedSettings *part : partsOf(window))
+        part->restoreSettings(m_file);
+}
+
+void WindowSettings::saveParts(const QWidget *window)
+{
+    // A file that did not parse is replaced, not patched: what it held goes once, before the
+    // first part is taken.
+    if (!readable() && !m_replacing) {
+        m_file.clear();
+        m_replacing = true;
+    }
+    for (const RememberedSettings *part : partsOf(window))
+        part->saveSettings(m_file);
+}
+
 void WindowSettings::restore(QWidget *window) const
 {
     if (!readable())
         return;
-    for (const char *name : kRadioGroups) {
-        auto *group = window->findChild<RadioGroup *>(QLatin1StringView(name));
-        const std::optional<int> index = readIndex(m_file, kChoices + QLatin1StringView(name));
-        // An index the group does not have leaves its design choice.
-        if (group && index)
-            group->setItemIndex(*index);
-    }
-    for (const char *name : kCheckBoxes) {
-        auto *box = window->findChild<QCheckBox *>(QLatin1StringView(name));
-        const std::optional<bool> checked = readFlag(m_file, kChoices + QLatin1StringView(name));
-        if (box && checked)
-            box->setChecked(*checked);
-    }
+    restoreParts(window);
 
     const QRect saved = readRect(m_file, kGeometry);
     if (!saved.isValid())
@@ -155,20 +146,7 @@ void WindowSettings::restore(QWidget *window) const
 
 bool WindowSettings::save(const QWidget *window)
 {
-    // A file that did not parse is replaced, not patched.
-    if (!readable())
-        m_file.clear();
-    for (const char *name : kRadioGroups) {
-        if (auto *group = window->findChild<RadioGroup *>(QLatin1StringView(name)))
-            m_file.setValue(kChoices + QLatin1StringView(name),
-                            QString::number(group->itemIndex()));
-    }
-    for (const char *name : kCheckBoxes) {
-        if (auto *box = window->findChild<QCheckBox *>(QLatin1StringView(name))) {
-            m_file.setValue(kChoices + QLatin1StringView(name),
-                            box->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
-        }
-    }
+    saveParts(window);
     // pos() is the frame's corner, which move() takes back; size() is the inside. A window
     // closed minimised or maximised keeps the place it had when it was last saved normal.
     if (!(window->windowState() &

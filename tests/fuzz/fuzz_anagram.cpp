@@ -8,7 +8,8 @@
 #include "lexicon/WordList.h"
 #include "search/AnagramLists.h"
 #include "search/AnagramSearch.h"
-#include "search/LineListSink.h"
+#include "search/RowListSink.h"
+#include "search/WordsFormat.h"
 
 #include <map>
 #include <vector>
@@ -147,13 +148,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const WordList words = WordList::fromStrings(vocabulary);
     WordList included;
-    LineList anagramLines;
-    LineList includedLines;
-    const qsizetype sinkLimit = limit < 200 ? qsizetype(limit) : LineListSink::kDefaultLimit;
-    LineListSink anagramSink(anagramLines, sinkLimit);
-    LineListSink includedSink(includedLines, sinkLimit);
+    RowList anagramLines;
+    RowList includedLines;
+    const qsizetype sinkLimit = limit < 200 ? qsizetype(limit) : RowListSink::kDefaultLimit;
+    RowListSink anagramSink(anagramLines, sinkLimit);
+    RowListSink includedSink(includedLines, sinkLimit);
     AnagramSearch search(words, typed, ticked);
     const RunResult result = search.run(included, includedSink, anagramSink);
+    // The rows as the lists show them.
+    const WordsFormat format({WordSource::borrowed(included)});
+    const auto textOf = [&format](const RowList &rows) {
+        QStringList lines;
+        for (qsizetype i = 0; i < rows.count(); ++i)
+            lines << format.text(rows.at(i));
+        return lines;
+    };
 
     const QString what = QStringLiteral("typed \"%1\" vocabulary %2 limit %3")
                              .arg(typed, vocabulary.join(u','))
@@ -161,25 +170,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (expected.included.size() > sinkLimit) {
         // The included list fills: the run ends before the search.
         FUZZ_CHECK(result.end == RunEnd::Overflowed, what);
-        FUZZ_CHECK(includedLines.toStringList() == expected.included.mid(0, sinkLimit), what);
+        FUZZ_CHECK(textOf(includedLines) == expected.included.mid(0, sinkLimit), what);
         FUZZ_CHECK(anagramLines.isEmpty(), what);
         return 0;
     }
-    FUZZ_CHECK(includedLines.toStringList() == expected.included, what);
+    FUZZ_CHECK(textOf(includedLines) == expected.included, what);
     FUZZ_CHECK(included.count() == expected.included.size(), what);
     if (expected.anagrams.size() > sinkLimit) {
         FUZZ_CHECK(result.end == RunEnd::Overflowed, what);
-        FUZZ_CHECK(anagramLines.toStringList() == expected.anagrams.mid(0, sinkLimit), what);
+        FUZZ_CHECK(textOf(anagramLines) == expected.anagrams.mid(0, sinkLimit), what);
         return 0;
     }
     FUZZ_CHECK(result.end == RunEnd::Completed, what);
     FUZZ_CHECK(result.count == expected.count, what);
-    FUZZ_CHECK(anagramLines.toStringList() == expected.anagrams, what);
+    FUZZ_CHECK(textOf(anagramLines) == expected.anagrams, what);
     // The page's end of the run: the last empty line goes, an empty list gets its notice.
     AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
                               anagramLines, includedLines);
     if (expected.count == 0)
-        FUZZ_CHECK(anagramLines.count() == 2 && anagramLines.at(0).isEmpty(), what);
+        FUZZ_CHECK(anagramLines.count() == 2 && textOf(anagramLines).at(0).isEmpty(), what);
     else
         FUZZ_CHECK(anagramLines.count() == expected.anagrams.size() - 1, what);
     return 0;

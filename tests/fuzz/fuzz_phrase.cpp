@@ -4,8 +4,8 @@
 // analysis against the marking procedures of the check windows written out literally.
 #include "FuzzCheck.h"
 
-#include "tools/AnagramAnalysis.h"
-#include "tools/PhraseChecks.h"
+#include "phrase/AnagramAnalysis.h"
+#include "phrase/PhraseChecks.h"
 
 #include <cmath>
 #include <vector>

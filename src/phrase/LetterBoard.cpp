@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "LetterBoard.h"
 
-#include "tools/PhraseChecks.h"
+#include "lexicon/StringUtils.h"
 
 #include <algorithm>
 #include <vector>
@@ -52,7 +52,7 @@ void LetterBoard::layOut(QStringView text)
 {
     // Upper-cased as a whole so that a surrogate pair finds its capital; still one code unit
     // per cell, as every length in the program counts them.
-    const QString upper = PhraseChecks::upperCase(text);
+    const QString upper = StringUtils::upperCase(text);
     const qsizetype count = std::min<qsizetype>(upper.size(), qsizetype(m_cells.size()));
     for (qsizetype i = 0; i < count; ++i)
         m_cells[std::size_t(i)] = QString(upper[i]);

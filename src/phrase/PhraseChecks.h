@@ -21,9 +21,6 @@ namespace PhraseChecks {
 //! Characters a phrase box takes.
 inline constexpr int kMaxPhraseLength = 500;
 
-//! The text as an upper-case box holds it: every character upper-cased on its own.
-QString upperCase(QStringView text);
-
 //! FoldAccents, then KeepLetters.
 QString phraseLetters(QStringView text);
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-// A result list that streams its lines out gives, in its drain and what it holds at the end,
-// exactly the lines of a list that keeps them all, with the edits of a run's end applied.
+// A result list that streams its rows out gives, in its drain and what it holds at the end,
+// exactly the rows of a list that keeps them all, with the edits of a run's end applied.
+#include "RowLines.h"
 #include "search/AnagramLists.h"
-#include "search/LineList.h"
-#include "search/LineListSink.h"
+#include "search/RowList.h"
+#include "search/RowListSink.h"
 #include "search/RunTexts.h"
+#include "search/WordsFormat.h"
 
 #include <QTest>
 
@@ -15,13 +17,24 @@ namespace {
 
 enum class Edit { None, DropLastEmptyLine, CloseWithoutResults };
 
-void fill(LineList &lines, int count)
+// Every fifth row a blank line, the others a text and an entry.
+const WordList kWords = WordList::fromStrings({u"parola"_s});
+
+void fill(RowList &lines, int count)
 {
-    for (int i = 0; i < count; ++i)
-        lines.append(i % 5 == 4 ? QString() : u"riga %1"_s.arg(i));
+    for (int i = 0; i < count; ++i) {
+        if (i % 5 == 4) {
+            lines.append(ResultRow::blank());
+            continue;
+        }
+        ResultRow row;
+        row.addText(u"riga %1"_s.arg(i));
+        row.addEntry(0, 0);
+        lines.append(row);
+    }
 }
 
-void applyEdit(LineList &lines, Edit edit)
+void applyEdit(RowList &lines, Edit edit)
 {
     switch (edit) {
     case Edit::None:
@@ -31,14 +44,14 @@ void applyEdit(LineList &lines, Edit edit)
         AnagramLists::completeRun(1, 1, AnagramLists::Shown::Anagrams, lines, lines);
         break;
     case Edit::CloseWithoutResults:
-        RunTexts::closeList(SearchKind::Giochi, 0, lines);
+        RunTexts::closeList(RunTexts::wordsFound(), 0, lines);
         break;
     }
 }
 
 } // namespace
 
-class TestLineStream : public QObject
+class TestRowStream : public QObject
 {
     Q_OBJECT
 
@@ -47,8 +60,8 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("edit");
-        const int batch = int(LineList::kStreamBatch);
-        const int hold = int(LineList::kHoldBack);
+        const int batch = int(RowList::kStreamBatch);
+        const int hold = int(RowList::kHoldBack);
         for (const int count : {0, 1, hold, hold + 1, batch - 1, batch, batch + 1, 3 * batch + 5}) {
             QTest::addRow("%d lines", count) << count << int(Edit::None);
             // Lines that end in an empty one: every fifth line is empty.
@@ -65,35 +78,36 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, edit);
 
-        LineList kept;
+        const WordsFormat format({WordSource::borrowed(kWords)});
+        RowList kept;
         fill(kept, count);
         applyEdit(kept, Edit(edit));
 
         QStringList drained;
-        LineList streamed;
-        streamed.streamTo([&](QStringView line) { drained.append(line.toString()); });
+        RowList streamed;
+        streamed.streamTo([&](const ResultRow &row) { drained.append(format.text(row)); });
         fill(streamed, count);
         QCOMPARE(streamed.count(), count);
-        QVERIFY(streamed.count() - streamed.firstHeld() <= LineList::kStreamBatch);
+        QVERIFY(streamed.count() - streamed.firstHeld() <= RowList::kStreamBatch);
         applyEdit(streamed, Edit(edit));
         QCOMPARE(streamed.count(), kept.count());
         streamed.finish();
-        QCOMPARE(drained, kept.toStringList());
+        QCOMPARE(drained, RowLines::text(kept, format));
     }
 
     void limitCountsStreamedLines()
     {
         // The result-list limit means the same whether the lines stream or stay.
-        LineList lines;
-        lines.streamTo([](QStringView) {});
-        LineListSink sink(lines, 10000);
+        RowList lines;
+        lines.streamTo([](const ResultRow &) {});
+        RowListSink sink(lines, 10000);
         int accepted = 0;
-        while (sink.append(u"x"_s))
+        while (sink.append(ResultRow::heading(u"x"_s)))
             ++accepted;
         QCOMPARE(accepted, 10000);
         QCOMPARE(lines.count(), 10000);
     }
 };
 
-QTEST_APPLESS_MAIN(TestLineStream)
-#include "tst_linestream.moc"
+QTEST_APPLESS_MAIN(TestRowStream)
+#include "tst_rowstream.moc"
