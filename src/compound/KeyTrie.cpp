@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "KeyTrie.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+/*!
+    The keys in the order of their symbols (as the trie reads them), and for each
+    place in that order how many leading symbols the key shares with the one
+    before. Keys are sorted on their first symbols packed into 64 bits (a radix
+    sort, skipped when they are in order already), then on the rest where those
+    are equal.
+*/
+class KeySorter
+{
+public:
+    struct Entry
+    {
+        std::uint64_t packed;
+        std::uint32_t key;
+        std::uint32_t length;
+    };
+
+    KeySorter(std::span<const std::uint8_t> codes, std::span<const std::uint32_t> offsets,
+              bool reversed, int alphabet)
+        : m_codes(codes), m_offsets(offsets), m_reversed(reversed), m_bits(alphabet < 32 ? 5 : 9),
+          m_packed(64 / m_bits)
+    {
+    }
+
+    std::uint8_t symbol(std::uint32_t k, std::uint32_t i) const
+    {
+        return m_reversed ? m_codes[m_offsets[k + 1] - 1 - i] : m_codes[m_offsets[k] + i];
+    }
+
+    auto restLess() const
+    {
+        return [this](const Entry &a, const Entry &b) {
+            for (std::uint32_t i = m_packed; i < a.length && i < b.length; ++i) {
+                if (symbol(a.key, i) != symbol(b.key, i))
+                    return symbol(a.key, i) < symbol(b.key, i);
+            }
+            return a.length < b.length;
+        };
+    }
+
+    //! The keys in order, with what each shares with the one before.
+    std::vector<Entry> sort(std::vector<std::uint8_t> &shared) const
+    {
+        const auto keys = std::uint32_t(m_offsets.size() - 1);
+        std::vector<Entry> entries(keys);
+        bool ordered = true;
+        for (std::uint32_t k = 0; k < keys; ++k) {
+            entries[k] = {pack(k), k, m_offsets[k + 1] - m_offsets[k]};
+            ordered = ordered && (k == 0 || entries[k - 1].packed <= entries[k].packed);
+        }
+        if (!ordered)
+            radixSort(entries);
+        for (std::uint32_t i = 0; i < keys;) {
+            std::uint32_t j = i + 1;
+            while (j < keys && entries[j].packed == entries[i].packed)
+                ++j;
+            if (j - i > 1 && !std::is_sorted(entries.begin() + i, entries.begin() + j, restLess()))
+                std::sort(entries.begin() + i, entries.begin() + j, restLess());
+            i = j;
+        }
+        shared.assign(keys, 0);
+        for (std::uint32_t i = 1; i < keys; ++i) {
+            const std::uint64_t differ = entries[i].packed ^ entries[i - 1].packed;
+            if (differ != 0) {
+                shared[i] =
+                    std::uint8_t((std::countl_zero(differ) - (64 - m_bits * m_packed)) / m_bits);
+            } else {
+                std::uint32_t s = m_packed;
+                const Entry &a = entries[i - 1];
+                const Entry &b = entries[i];
+                while (s < a.length && s < b.length && symbol(a.key, s) == symbol(b.key, s))
+                    ++s;
+                shared[i] = std::uint8_t(s);
+            }
+        }
+        return entries;
+    }
+
+private:
+    std::uint64_t pack(std::uint32_t k) const
+    {
+        std::uint64_t value = 0;
+        const std::uint32_t n = std::min<std::uint32_t>(m_offsets[k + 1] - m_offsets[k], m_packed);
+        for (std::uint32_t i = 0; i < n; ++i)
+            value |= std::uint64_t(symbol(k, i) + 1) << (m_bits * (m_packed - 1 - i));
+        return value;
+    }
+
+    // Least significant digit first, 11 bits at a time; stable, so ties keep key order.
+    static void radixSort(std::vector<Entry> &entries)
+    {
+        constexpr int kDigit = 11;
+        std::vector<Entry> other(entries.size());
+        std::vector<std::uint32_t> counts(std::size_t(1) << kDigit);
+        for (int shift = 0; shift < 64; shift += kDigit) {
+            std::fill(counts.begin(), counts.end(), 0u);
+            for (const Entry &e : entries)
+                ++counts[(e.packed >> shift) & ((1u << kDigit) - 1)];
+            if (*std::max_element(counts.begin(), counts.end()) == entries.size())
+                continue; // one digit for all: nothing moves
+            std::uint32_t sum = 0;
+            for (std::uint32_t &c : counts)
+                sum += std::exchange(c, sum);
+            for (const Entry &e : entries)
+                other[counts[(e.packed >> shift) & ((1u << kDigit) - 1)]++] = e;
+            entries.swap(other);
+        }
+    }
+
+    std::span<const std::uint8_t> m_codes;
+    std::span<const std::uint32_t> m_offsets;
+    bool m_reversed;
+    int m_bits;
+    std::uint32_t m_packed;
+};
+
+} // namespace
+
+void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::uint32_t> offsets,
+                    bool reversed, int alphabet, std::vector<std::uint64_t> *beginnings)
+{
+    const KeySorter sorter(codes, offsets, reversed, alphabet);
+    const std::uint32_t keyCount = offsets.empty() ? 0 : std::uint32_t(offsets.size() - 1);
+    std::vector<std::uint8_t> shared;
+    const std::vector<KeySorter::Entry> sorted = sorter.sort(shared);
+    m_order.resize(keyCount);
+    for (std::uint32_t p = 0; p < keyCount; ++p)
+        m_order[p] = sorted[p].key;
+
+    // Nodes are numbered by depth, and within a depth in key order, so that the children of a
+    // node are consecutive. A key at place p brings the nodes of its depths beyond shared[p].
+    std::uint32_t longest = 0;
+    for (const KeySorter::Entry &e : sorted)
+        longest = std::max(longest, e.length);
+    std::vector<std::uint32_t> next(std::size_t(longest) + 2, 0);
+    for (std::uint32_t p = 0; p < keyCount; ++p) {
+        ++next[std::size_t(shared[p]) + 1];
+        --next[std::size_t(sorted[p].length) + 1];
+    }
+    // next[d]: nodes of depth d so far, then the number of the first node of depth d.
+    std::uint32_t running = 0;
+    std::uint32_t first = 1;
+    for (std::uint32_t d = 1; d <= longest; ++d) {
+        running += next[d];
+        next[d] = first;
+        first += running;
+    }
+    const std::uint32_t nodeCount = first;
+
+    m_nodes.assign(nodeCount, Node{kNone, 0});
+    m_ranges.assign(nodeCount, Range{0, keyCount});
+    m_code.assign(nodeCount, 0);
+    m_wide.clear();
+    m_keyNode.assign(keyCount, kNone);
+    if (beginnings)
+        beginnings->assign(keyCount, 0);
+
+    std::vector<std::uint32_t> current(std::size_t(longest) + 1, 0); // node of each depth
+    std::uint32_t previousLength = 0;
+    std::uint64_t keysAbove = 0; // bit d: a key ends at depth d on the current path
+    for (std::uint32_t p = 0; p < keyCount; ++p) {
+        const std::uint32_t k = sorted[p].key;
+        const std::uint32_t length = sorted[p].length;
+        const std::uint32_t common = shared[p];
+        for (std::uint32_t d = common + 1; d <= previousLength; ++d)
+            m_ranges[current[d]].end = p;
+        for (std::uint32_t d = common + 1; d <= length; ++d) {
+            const std::uint32_t node = next[d]++;
+            const std::uint32_t parent = current[d - 1];
+            const std::uint8_t code = sorter.symbol(k, d - 1);
+            if (m_nodes[parent].base == kNone)
+                m_nodes[parent].base = node;
+            if (code < kMaskCodes) {
+                m_nodes[parent].mask |= std::uint32_t(1) << code;
+            } else {
+                if (m_wide.empty())
+                    m_wide.assign(nodeCount, 0);
+                ++m_wide[parent];
+            }
+            m_code[node] = code;
+            m_ranges[node].begin = p;
+            current[d] = node;
+        }
+        m_nodes[current[length]].mask |= kTerminalBit;
+        m_keyNode[k] = current[length];
+        if (beginnings) {
+            keysAbove &= common >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << common) - 1;
+            (*beginnings)[k] = keysAbove;
+            if (length < 64)
+                keysAbove |= std::uint64_t(1) << length;
+        }
+        previousLength = length;
+    }
+    for (std::uint32_t d = 1; d <= previousLength; ++d)
+        m_ranges[current[d]].end = keyCount;
+    // A node without children keeps a base past its own number, which no lookup reads.
+    for (Node &node : m_nodes) {
+        if (node.base == kNone)
+            node.base = 0;
+    }
+}
+
+std::uint32_t KeyTrie::wideChild(std::uint32_t node, std::uint8_t code) const
+{
+    if (m_wide.empty() || m_wide[node] == 0)
+        return kNone;
+    const std::uint32_t first =
+        m_nodes[node].base + std::uint32_t(bitCount(m_nodes[node].mask & ~kTerminalBit));
+    for (std::uint32_t c = first; c < first + m_wide[node]; ++c) {
+        if (m_code[c] == code)
+            return c;
+    }
+    return kNone;
+}
+
+std::size_t KeyTrie::memoryBytes() const
+{
+    return m_nodes.capacity() * sizeof(Node) + m_ranges.capacity() * sizeof(Range) +
+           (m_order.capacity() + m_keyNode.capacity()) * sizeof(std::uint32_t) + m_code.capacity() +
+           m_wide.capacity();
+}
