@@ -24,6 +24,8 @@ struct Side
     }
     template <typename Visit> void keys(Visit visit) const
     {
+        if (node == kNone)
+            return;
         for (std::uint32_t i = trie->rangeBegin(node); i < trie->rangeEnd(node); ++i)
             visit(trie->order()[i]);
     }
