@@ -12,48 +12,65 @@ using CompoundFinder::Outcome;
 namespace {
 
 constexpr std::uint32_t kNone = KeyTrie::kNone;
-using Stack = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using Stack = std::vector<std::array<std::uint32_t, 3>>;
 
 bool lengthFits(int length, const Bounds &bounds)
 {
     return length >= bounds.totalMin && length <= bounds.totalMax;
 }
 
-// Sciarade and incatenate: from the masks of the total's beginnings and endings that are keys.
+/*
+    Sciarade and incatenate: from the masks of the total's beginnings and endings that are keys,
+    which the index keeps with the keys themselves. Each cut gives a different line, so
+    nothing is gathered.
+*/
 Outcome scanByMasks(const CompoundIndex &index, CompoundScheme scheme, const Bounds &bounds,
                     KeyMatchVisitor &visitor)
 {
+    const bool sciarada = scheme == CompoundScheme::Sciarada;
     Progress progress(visitor);
-    Batch batch(index, scheme);
     for (std::uint32_t total = 0; total < index.keyCount(); ++total) {
         if (progress.step())
             return Outcome::Stopped;
-        const Codes t = index.key(total);
-        const int length = int(t.size());
-        if (length < 2 || !lengthFits(length, bounds))
-            continue;
         const std::uint64_t beginnings = index.prefixMask(total);
         const std::uint64_t endings = index.suffixMask(total);
-        if (scheme == CompoundScheme::Sciarada) {
-            for (std::uint64_t cuts = beginnings & endings; cuts; cuts &= cuts - 1) {
-                const auto j = std::size_t(std::countr_zero(cuts));
-                batch.add(index.find(t.first(j)), index.find(t.subspan(j)), total);
+        const std::uint64_t cuts = sciarada ? beginnings & endings : beginnings;
+        if (cuts == 0 || endings == 0)
+            continue;
+        const Codes t = index.key(total);
+        if (!lengthFits(int(t.size()), bounds))
+            continue;
+        KeyMatch m;
+        m.total = total;
+        m.scheme = scheme;
+        if (sciarada) {
+            for (std::uint64_t c = cuts; c; c &= c - 1) {
+                const auto j = std::size_t(std::countr_zero(c));
+                m.part1 = index.prefixKey(total, int(j));
+                m.part2 = index.suffixKey(total, int(j));
+                if (!visitor.match(m))
+                    return Outcome::Refused;
             }
-        } else {
-            // Part1 = t[:a], part2 = t[s:], Z = t[s:a].
-            for (std::uint64_t as = beginnings; as; as &= as - 1) {
-                const int a = std::countr_zero(as);
-                for (std::uint64_t ss = endings & ((std::uint64_t(1) << a) - 1); ss; ss &= ss - 1) {
-                    const int s = std::countr_zero(ss);
-                    if (a - s < bounds.keyMin || a - s > bounds.keyMax)
-                        continue;
-                    batch.add(index.find(t.first(std::size_t(a))),
-                              index.find(t.subspan(std::size_t(s))), total, s, a - s);
-                }
+            continue;
+        }
+        // Part1 = t[:a], part2 = t[s:], Z = t[s:a].
+        for (std::uint64_t as = beginnings; as; as &= as - 1) {
+            const int a = std::countr_zero(as);
+            const std::uint64_t starts = endings & ((std::uint64_t(1) << a) - 1);
+            if (starts == 0)
+                continue;
+            m.part1 = index.prefixKey(total, a);
+            for (std::uint64_t ss = starts; ss; ss &= ss - 1) {
+                const int s = std::countr_zero(ss);
+                if (a - s < bounds.keyMin || a - s > bounds.keyMax)
+                    continue;
+                m.part2 = index.suffixKey(total, s);
+                m.keyStart = std::uint8_t(s);
+                m.keyLength = std::uint8_t(a - s);
+                if (!visitor.match(m))
+                    return Outcome::Refused;
             }
         }
-        if (!batch.flush(visitor))
-            return Outcome::Refused;
     }
     return Outcome::Completed;
 }
@@ -108,7 +125,7 @@ Outcome scanCutInStep(const CompoundIndex &index, CompoundScheme scheme, const B
                 continue;
             inStep(
                 trie, path[std::size_t(j)], rest, [](std::uint32_t) { return true; },
-                [&](std::uint32_t x, std::uint32_t y) {
+                [&](std::uint32_t x, std::uint32_t y, int) {
                     if (!trie.isTerminal(x) || !trie.isTerminal(y))
                         return;
                     if (lucchetto)
@@ -116,7 +133,7 @@ Outcome scanCutInStep(const CompoundIndex &index, CompoundScheme scheme, const B
                     else
                         batch.add(part1, trie.keyAt(x), trie.keyAt(y), 0, j);
                 },
-                stack);
+                stack, CompoundIndex::kMaxKeyLength);
         }
         if (!batch.flush(visitor))
             return Outcome::Refused;
@@ -150,11 +167,11 @@ Outcome scanRiflesso(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
                 continue;
             inStep(
                 trie, path[std::size_t(length - m)], reversal, [](std::uint32_t) { return true; },
-                [&](std::uint32_t x, std::uint32_t y) {
+                [&](std::uint32_t x, std::uint32_t y, int) {
                     if (trie.isTerminal(x) && trie.isTerminal(y))
                         batch.add(part1, trie.keyAt(y), trie.keyAt(x), length - m, m);
                 },
-                stack);
+                stack, CompoundIndex::kMaxKeyLength);
         }
         if (!batch.flush(visitor))
             return Outcome::Refused;
@@ -163,42 +180,37 @@ Outcome scanRiflesso(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
 }
 
 /*
-    Biscarti finali (XZ / YZ = XY): the biscarto iniziale on the reversed trie, driven by the
-    second part: reversed, part2 = Z'Y', part1 = Z'X' and the total Y'X'.
+    Biscarti finali (XZ / YZ = XY), driven by the total cut as X = total[:k] and Y = total[k:]:
+    the subtries of X and Y walked in step give the Z with XZ and YZ both keys.
 */
 Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
 {
-    const KeyTrie &trie = index.reversed();
+    const KeyTrie &trie = index.forward();
     Progress progress(visitor);
     Batch batch(index, CompoundScheme::BiscartoFinale);
     Stack stack;
     std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> path;
-    for (std::uint32_t part2 = 0; part2 < index.keyCount(); ++part2) {
+    for (std::uint32_t total = 0; total < index.keyCount(); ++total) {
         if (progress.step())
             return Outcome::Stopped;
-        const Codes w = index.key(part2);
-        const int length = int(w.size());
+        const Codes t = index.key(total);
+        const int length = int(t.size());
+        if (!lengthFits(length, bounds))
+            continue;
         path[0] = KeyTrie::root();
         for (int i = 0; i < length; ++i)
-            path[std::size_t(i + 1)] =
-                trie.child(path[std::size_t(i)], w[std::size_t(length - 1 - i)]);
-        for (int j = 1; j < length; ++j) {
-            if (j < bounds.keyMin || j > bounds.keyMax)
-                continue;
-            // Y = w[:length - j], read backwards.
-            const std::uint32_t rest =
-                walkBackwards(trie, KeyTrie::root(), w.first(std::size_t(length - j)));
-            if (rest == kNone)
+            path[std::size_t(i + 1)] = trie.child(path[std::size_t(i)], t[std::size_t(i)]);
+        for (int k = 1; k < length; ++k) {
+            const std::uint32_t y = walk(trie, KeyTrie::root(), t.subspan(std::size_t(k)));
+            if (y == kNone)
                 continue;
             inStep(
-                trie, path[std::size_t(j)], rest, [](std::uint32_t) { return true; },
-                [&](std::uint32_t x, std::uint32_t y) {
-                    if (!trie.isTerminal(x) || !trie.isTerminal(y))
-                        return;
-                    const std::uint32_t part1 = trie.keyAt(x);
-                    batch.add(part1, part2, trie.keyAt(y), index.keyLength(part1) - j, j);
+                trie, path[std::size_t(k)], y, [](std::uint32_t) { return true; },
+                [&](std::uint32_t a, std::uint32_t b, int depth) {
+                    if (depth >= bounds.keyMin && trie.isTerminal(a) && trie.isTerminal(b))
+                        batch.add(trie.keyAt(a), trie.keyAt(b), total, k, depth);
                 },
-                stack);
+                stack, bounds.keyMax);
         }
         if (!batch.flush(visitor))
             return Outcome::Refused;
@@ -207,86 +219,53 @@ Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVis
 }
 
 /*
-    Cerniere (ZX / YZ = XY), by key piece Z, taken from the reversed trie's nodes (the endings of
-    keys). The beginnings Y of the keys YZ are marked on the forward trie; then, for each key
-    ZX, the subtrie of X is walked in step with the marked nodes from the root: where X + Y is a
-    key and Y a marked beginning, Y + Z is the second part.
+    Cerniere (ZX / YZ = XY), driven by the first part cut as Z = part1[:j] and X = part1[j:].
+    X must begin a longer key (the total XY) and Z end one (the second part YZ). Of the keys
+    beginning with X and the keys ending with Z the fewer are taken, and each is checked by
+    walking on from the other's node: from X's node along Y to the total, or from Z's node of
+    the reversed trie along Y read backwards to the second part.
 */
 Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
 {
     const KeyTrie &forward = index.forward();
     const KeyTrie &reversed = index.reversed();
-    const std::span<const std::uint32_t> parents = index.forwardParents();
     Progress progress(visitor);
     Batch batch(index, CompoundScheme::Cerniera);
-    Stack stack;
-    std::vector<std::uint32_t> marked(forward.nodeCount(), 0);
-    std::vector<std::uint32_t> ending(forward.nodeCount(), 0); // the second part Y + Z
-    std::vector<std::uint32_t> endingEpoch(forward.nodeCount(), 0);
-    std::uint32_t epoch = 0;
-
-    struct Frame
-    {
-        std::uint32_t node;
-        int depth;
-    };
-    std::vector<Frame> frames{{KeyTrie::root(), 0}};
-    std::vector<std::uint8_t> z; // the piece of the current node, in reading order reversed
-    std::vector<std::uint8_t> piece;
-    while (!frames.empty()) {
-        const Frame frame = frames.back();
-        frames.pop_back();
-        z.resize(std::size_t(frame.depth));
-        if (frame.depth > 0)
-            z[std::size_t(frame.depth - 1)] = reversed.codeOf(frame.node);
-        if (frame.depth < bounds.keyMax) {
-            const std::uint32_t first = reversed.firstChild(frame.node);
-            for (std::uint32_t c = first + childCount(reversed, frame.node); c-- > first;)
-                frames.push_back({c, frame.depth + 1});
-        }
-        if (frame.depth < bounds.keyMin || frame.depth == 0)
-            continue;
+    for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
         if (progress.step())
             return Outcome::Stopped;
-        // Z = z read backwards must begin a longer key, and end a longer one.
-        piece.assign(z.rbegin(), z.rend());
-        const std::uint32_t zNode = walk(forward, KeyTrie::root(), piece);
-        if (zNode == kNone || childCount(forward, zNode) == 0)
-            continue;
-        const std::uint32_t endingsBegin = reversed.rangeBegin(frame.node);
-        const std::uint32_t endingsEnd = reversed.rangeEnd(frame.node);
-        if (endingsEnd - endingsBegin <= (reversed.isTerminal(frame.node) ? 1u : 0u))
-            continue;
-        ++epoch;
-        const int zLength = frame.depth;
-        for (std::uint32_t i = endingsBegin; i < endingsEnd; ++i) {
-            const std::uint32_t part2 = reversed.order()[i];
-            if (index.keyLength(part2) == zLength)
+        const Codes w = index.key(part1);
+        const int length = int(w.size());
+        for (int j = bounds.keyMin; j < length && j <= bounds.keyMax; ++j) {
+            const std::uint32_t x = walk(forward, KeyTrie::root(), w.subspan(std::size_t(j)));
+            if (x == kNone || childCount(forward, x) == 0)
                 continue;
-            std::uint32_t node = forward.nodeOfKey(part2);
-            for (int up = 0; up < zLength; ++up)
-                node = parents[node];
-            ending[node] = part2;
-            endingEpoch[node] = epoch;
-            for (; node != KeyTrie::root() && marked[node] != epoch; node = parents[node])
-                marked[node] = epoch;
-        }
-        progress.step(int((endingsEnd - endingsBegin) / 16));
-        for (std::uint32_t i = forward.rangeBegin(zNode); i < forward.rangeEnd(zNode); ++i) {
-            const std::uint32_t part1 = forward.order()[i];
-            const Codes w = index.key(part1);
-            if (int(w.size()) == zLength)
+            const std::uint32_t z =
+                walkBackwards(reversed, KeyTrie::root(), w.first(std::size_t(j)));
+            if (z == kNone || childCount(reversed, z) == 0)
                 continue;
-            const std::uint32_t x = walk(forward, KeyTrie::root(), w.subspan(std::size_t(zLength)));
-            if (x == kNone)
-                continue;
-            inStep(
-                forward, x, KeyTrie::root(), [&](std::uint32_t y) { return marked[y] == epoch; },
-                [&](std::uint32_t t, std::uint32_t y) {
-                    if (forward.isTerminal(t) && endingEpoch[y] == epoch)
-                        batch.add(part1, ending[y], forward.keyAt(t), 0, zLength);
-                },
-                stack);
+            const int lx = length - j;
+            if (forward.rangeEnd(x) - forward.rangeBegin(x) <=
+                reversed.rangeEnd(z) - reversed.rangeBegin(z)) {
+                const std::uint32_t first = forward.rangeBegin(x) + (forward.isTerminal(x) ? 1 : 0);
+                for (std::uint32_t i = first; i < forward.rangeEnd(x); ++i) {
+                    const std::uint32_t total = forward.order()[i];
+                    const std::uint32_t n =
+                        walkBackwards(reversed, z, index.key(total).subspan(std::size_t(lx)));
+                    if (n != kNone && reversed.isTerminal(n))
+                        batch.add(part1, reversed.keyAt(n), total, 0, j);
+                }
+            } else {
+                const std::uint32_t first =
+                    reversed.rangeBegin(z) + (reversed.isTerminal(z) ? 1 : 0);
+                for (std::uint32_t i = first; i < reversed.rangeEnd(z); ++i) {
+                    const std::uint32_t part2 = reversed.order()[i];
+                    const Codes y = index.key(part2);
+                    const std::uint32_t n = walk(forward, x, y.first(y.size() - std::size_t(j)));
+                    if (n != kNone && forward.isTerminal(n))
+                        batch.add(part1, part2, forward.keyAt(n), 0, j);
+                }
+            }
         }
         if (!batch.flush(visitor))
             return Outcome::Refused;

@@ -139,7 +139,13 @@ CompoundIndex::CompoundIndex(const WordList &list) : m_list(list)
             m_spellings[next[k]++] = std::uint32_t(w);
     }
 
-    m_forward.build(m_codes, m_keyStart, false, m_alphabet, &m_prefixMasks);
+    m_firstSpelling.resize(keys);
+    for (std::uint32_t k = 0; k < keys; ++k) {
+        m_firstSpelling[k] = m_spellings[m_spellingStart[k]] |
+                             (m_spellingStart[k + 1] - m_spellingStart[k] > 1 ? kMoreSpellings : 0);
+    }
+
+    m_forward.build(m_codes, m_keyStart, false, m_alphabet, &m_prefixes);
 }
 
 void CompoundIndex::makeHash() const
@@ -214,15 +220,7 @@ QString CompoundIndex::decode(std::span<const std::uint8_t> codes) const
 const KeyTrie &CompoundIndex::reversed() const
 {
     if (!m_reversedMade) {
-        // The keys a key ends with, by length, become the places where they start.
-        m_reversed.build(m_codes, m_keyStart, true, m_alphabet, &m_suffixMasks);
-        for (std::uint32_t k = 0; k < keyCount(); ++k) {
-            const int length = keyLength(k);
-            std::uint64_t starts = 0;
-            for (std::uint64_t bits = m_suffixMasks[k]; bits; bits &= bits - 1)
-                starts |= std::uint64_t(1) << (length - std::countr_zero(bits));
-            m_suffixMasks[k] = starts;
-        }
+        m_reversed.build(m_codes, m_keyStart, true, m_alphabet, &m_suffixes);
         m_reversedMade = true;
     }
     return m_reversed;
@@ -248,8 +246,12 @@ std::size_t CompoundIndex::memoryBytes() const
 {
     return m_codes.capacity() +
            (m_keyStart.capacity() + m_spellingStart.capacity() + m_spellings.capacity() +
-            m_wordKey.capacity() + m_slots.capacity() + m_parents.capacity()) *
+            m_wordKey.capacity() + m_slots.capacity() + m_parents.capacity() +
+            m_firstSpelling.capacity()) *
                sizeof(std::uint32_t) +
-           (m_prefixMasks.capacity() + m_suffixMasks.capacity()) * sizeof(std::uint64_t) +
+           (m_prefixes.masks.capacity() + m_suffixes.masks.capacity()) * sizeof(std::uint64_t) +
+           (m_prefixes.offsets.capacity() + m_prefixes.keys.capacity() +
+            m_suffixes.offsets.capacity() + m_suffixes.keys.capacity()) *
+               sizeof(std::uint32_t) +
            m_forward.memoryBytes() + (m_reversedMade ? m_reversed.memoryBytes() : 0);
 }

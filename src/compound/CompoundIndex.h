@@ -58,6 +58,17 @@ public:
         return {m_spellings.data() + m_spellingStart[k],
                 m_spellingStart[k + 1] - m_spellingStart[k]};
     }
+    //! Calls visit(word) for each spelling of key k, in list order.
+    template <typename Visit> void forEachSpelling(std::uint32_t k, Visit visit) const
+    {
+        const std::uint32_t first = m_firstSpelling[k];
+        if (!(first & kMoreSpellings)) {
+            visit(first);
+            return;
+        }
+        for (const std::uint32_t word : spellings(k))
+            visit(word);
+    }
     //! The key of a word of the list, or kNone.
     std::uint32_t keyOfWord(qsizetype word) const { return m_wordKey[std::size_t(word)]; }
 
@@ -78,14 +89,23 @@ public:
     //! The parent of each node of the forward trie (the root's is kNone); made on first use.
     std::span<const std::uint32_t> forwardParents() const;
     //! Bit j (0 < j < length) set when the key's first j letters are a key.
-    std::uint64_t prefixMask(std::uint32_t k) const { return m_prefixMasks[k]; }
-    //! Bit j (0 < j < length) set when the key from letter j on is a key; made with the reversed
-    //! trie.
+    std::uint64_t prefixMask(std::uint32_t k) const { return m_prefixes.masks[k]; }
+    //! The key of key k's first j letters, where bit j of prefixMask(k) is set.
+    std::uint32_t prefixKey(std::uint32_t k, int j) const { return m_prefixes.key(k, j); }
+    //! Bit j (0 < j < length) set when the key from letter j on is a key; made with the
+    //! reversed trie.
     std::uint64_t suffixMask(std::uint32_t k) const
     {
         if (!m_reversedMade)
             reversed();
-        return m_suffixMasks[k];
+        // Endings by length d become the letters j = length - d where they start.
+        const std::uint64_t lengths = m_suffixes.masks[k];
+        return lengths == 0 ? 0 : reverseBits(lengths) >> (63 - keyLength(k));
+    }
+    //! The key of key k from letter j on, where bit j of suffixMask(k) is set.
+    std::uint32_t suffixKey(std::uint32_t k, int j) const
+    {
+        return m_suffixes.key(k, keyLength(k) - j);
     }
 
     //! Bytes held on the heap, first-use data included.
@@ -95,9 +115,23 @@ public:
     static std::uint8_t foldByte(std::uint8_t byte);
 
 private:
+    static std::uint64_t reverseBits(std::uint64_t x)
+    {
+        x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+        x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+        x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
+        x = ((x >> 8) & 0x00FF00FF00FF00FFull) | ((x & 0x00FF00FF00FF00FFull) << 8);
+        x = ((x >> 16) & 0x0000FFFF0000FFFFull) | ((x & 0x0000FFFF0000FFFFull) << 16);
+        return (x >> 32) | (x << 32);
+    }
+
+private:
     std::size_t slotOf(std::span<const std::uint8_t> codes) const;
     void makeHash() const;
     void insert(std::size_t slot, std::uint32_t k) const;
+
+    // The first spelling of each key, with this bit when it has more.
+    static constexpr std::uint32_t kMoreSpellings = std::uint32_t(1) << 31;
 
     const WordList &m_list;
     std::array<std::uint8_t, 256> m_codeOfByte{};
@@ -108,6 +142,7 @@ private:
     std::vector<std::uint32_t> m_keyStart;
     std::vector<std::uint32_t> m_spellingStart;
     std::vector<std::uint32_t> m_spellings;
+    std::vector<std::uint32_t> m_firstSpelling;
     std::vector<std::uint32_t> m_wordKey;
     mutable std::vector<std::uint32_t> m_slots; // hash table of keys, kNone for a free slot
     mutable std::size_t m_slotMask = 0;
@@ -116,6 +151,6 @@ private:
     mutable KeyTrie m_reversed;
     mutable bool m_reversedMade = false;
     mutable std::vector<std::uint32_t> m_parents;
-    std::vector<std::uint64_t> m_prefixMasks;
-    mutable std::vector<std::uint64_t> m_suffixMasks;
+    KeyTrie::Beginnings m_prefixes;
+    mutable KeyTrie::Beginnings m_suffixes; // of the keys read backwards: endings by length
 };

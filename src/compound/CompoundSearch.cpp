@@ -36,6 +36,7 @@ public:
         : m_index(index), m_query(query), m_ranks(ranks), m_sink(sink)
     {
         m_usable = index.encode(StringUtils::toLowerAscii(query.contains), m_contains);
+        m_diagram = query.diagram != PartsDiagram{};
         if (query.fixedPart >= 0 && query.fixedPart <= 2) {
             m_fixed = keyOfTyped(index, query.fixedWord);
             m_usable = m_usable && m_fixed != kNoKey;
@@ -52,10 +53,9 @@ public:
     {
         if (m.total == m.part1 || m.total == m.part2 || m.part1 == m.part2)
             return true;
-        const int length1 = m_index.keyLength(m.part1);
-        const int length2 = m_index.keyLength(m.part2);
-        const int lengthTotal = m_index.keyLength(m.total);
-        if (!m_query.diagram.fits(length1, length2, lengthTotal))
+        if (m_diagram &&
+            !m_query.diagram.fits(m_index.keyLength(m.part1), m_index.keyLength(m.part2),
+                                  m_index.keyLength(m.total)))
             return true;
         if (CompoundSchemes::hasKey(m.scheme) &&
             (m.keyLength < m_query.keyMin || m.keyLength > m_query.keyMax))
@@ -73,18 +73,21 @@ public:
         }
         if (m_everyScheme && m.scheme == CompoundScheme::Biscarto && isInizialeOrFinale(m))
             return true;
-        for (const std::uint32_t s1 : m_index.spellings(m.part1)) {
-            if (!common(s1))
-                continue;
-            for (const std::uint32_t s2 : m_index.spellings(m.part2)) {
-                if (!common(s2))
-                    continue;
-                for (const std::uint32_t t : m_index.spellings(m.total)) {
-                    if (common(t) && !list({s1, s2, t, m.scheme, m.keyStart, m.keyLength}))
-                        return false;
-                }
-            }
-        }
+        bool more = true;
+        m_index.forEachSpelling(m.part1, [&](std::uint32_t s1) {
+            if (!more || !common(s1))
+                return;
+            m_index.forEachSpelling(m.part2, [&](std::uint32_t s2) {
+                if (!more || !common(s2))
+                    return;
+                m_index.forEachSpelling(m.total, [&](std::uint32_t t) {
+                    if (more && common(t))
+                        more = list({s1, s2, t, m.scheme, m.keyStart, m.keyLength});
+                });
+            });
+        });
+        if (!more)
+            return false;
         return true;
     }
 
@@ -204,6 +207,7 @@ private:
     std::vector<std::uint8_t> m_contains;
     std::uint32_t m_fixed = kNoKey;
     bool m_usable = true;
+    bool m_diagram = false; // the diagram limits some length
     bool m_everyScheme = false;
     bool m_stopped = false;
     bool m_overflowed = false;

@@ -47,20 +47,23 @@ inline std::uint32_t childCount(const KeyTrie &trie, std::uint32_t node)
 }
 
 /*!
-    Walks the subtries below a and b in step, along the strings both hold, and
-    calls visit(x, y) at every pair of nodes so reached (a and b themselves
-    excluded). allow(y) may keep the walk off nodes of the second trie.
+    Walks the subtries below a and b in step, along the strings both hold, at
+    most maxDepth symbols down, and calls visit(x, y, depth) at every pair of
+    nodes so reached (a and b themselves excluded). allow(y) may keep the walk
+    off nodes of the second trie.
 */
 template <typename Allow, typename Visit>
 void inStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Allow allow, Visit visit,
-            std::vector<std::pair<std::uint32_t, std::uint32_t>> &stack)
+            std::vector<std::array<std::uint32_t, 3>> &stack, int maxDepth)
 {
     stack.clear();
-    stack.emplace_back(a, b);
+    stack.push_back({a, b, 0});
     const bool wide = trie.hasWideCodes();
     while (!stack.empty()) {
-        const auto [x, y] = stack.back();
+        const auto [x, y, depth] = stack.back();
         stack.pop_back();
+        if (int(depth) >= maxDepth)
+            continue;
         const std::uint32_t maskX = trie.childMask(x);
         const std::uint32_t maskY = trie.childMask(y);
         for (std::uint32_t common = maskX & maskY; common; common &= common - 1) {
@@ -71,8 +74,8 @@ void inStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Allow allow, 
                 trie.firstChild(y) + std::uint32_t(KeyTrie::bitCount(maskY & below));
             if (!allow(cy))
                 continue;
-            visit(cx, cy);
-            stack.emplace_back(cx, cy);
+            visit(cx, cy, int(depth) + 1);
+            stack.push_back({cx, cy, depth + 1});
         }
         if (wide && trie.wideChildCount(x) > 0 && trie.wideChildCount(y) > 0) {
             const std::uint32_t first =
@@ -82,8 +85,8 @@ void inStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Allow allow, 
                 const std::uint32_t cy = trie.child(y, trie.codeOf(cx));
                 if (cy == KeyTrie::kNone || !allow(cy))
                     continue;
-                visit(cx, cy);
-                stack.emplace_back(cx, cy);
+                visit(cx, cy, int(depth) + 1);
+                stack.push_back({cx, cy, depth + 1});
             }
         }
     }

@@ -128,7 +128,7 @@ private:
 } // namespace
 
 void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::uint32_t> offsets,
-                    bool reversed, int alphabet, std::vector<std::uint64_t> *beginnings)
+                    bool reversed, int alphabet, Beginnings *beginnings)
 {
     const KeySorter sorter(codes, offsets, reversed, alphabet);
     const std::uint32_t keyCount = offsets.empty() ? 0 : std::uint32_t(offsets.size() - 1);
@@ -163,8 +163,12 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
     m_code.assign(nodeCount, 0);
     m_wide.clear();
     m_keyNode.assign(keyCount, kNone);
-    if (beginnings)
-        beginnings->assign(keyCount, 0);
+    std::vector<std::uint32_t> found; // beginnings' keys in the order met, from place[k]
+    std::vector<std::uint32_t> place;
+    if (beginnings) {
+        beginnings->masks.assign(keyCount, 0);
+        place.assign(keyCount, 0);
+    }
 
     std::vector<std::uint32_t> current(std::size_t(longest) + 1, 0); // node of each depth
     std::uint32_t previousLength = 0;
@@ -196,7 +200,11 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
         m_keyNode[k] = current[length];
         if (beginnings) {
             keysAbove &= common >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << common) - 1;
-            (*beginnings)[k] = keysAbove;
+            beginnings->masks[k] = keysAbove;
+            place[k] = std::uint32_t(found.size());
+            for (std::uint64_t bits = keysAbove; bits; bits &= bits - 1)
+                found.push_back(
+                    m_order[m_ranges[current[std::size_t(std::countr_zero(bits))]].begin]);
             if (length < 64)
                 keysAbove |= std::uint64_t(1) << length;
         }
@@ -204,6 +212,20 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
     }
     for (std::uint32_t d = 1; d <= previousLength; ++d)
         m_ranges[current[d]].end = keyCount;
+    if (beginnings) {
+        // Laid out by key, so that a walk over the keys in their order reads them in order.
+        beginnings->offsets.assign(keyCount, 0);
+        beginnings->keys.resize(found.size());
+        std::uint32_t at = 0;
+        for (std::uint32_t k = 0; k < keyCount; ++k) {
+            beginnings->offsets[k] = at;
+            const std::uint64_t mask = beginnings->masks[k];
+            const auto n =
+                std::uint32_t(bitCount(std::uint32_t(mask)) + bitCount(std::uint32_t(mask >> 32)));
+            std::copy_n(found.begin() + place[k], n, beginnings->keys.begin() + at);
+            at += n;
+        }
+    }
     // A node without children keeps a base past its own number, which no lookup reads.
     for (Node &node : m_nodes) {
         if (node.base == kNone)

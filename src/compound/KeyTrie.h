@@ -32,16 +32,6 @@ public:
 
     KeyTrie() = default;
 
-    /*!
-        Builds the trie of the keys codes[offsets[k], offsets[k + 1]), read
-        backwards when reversed is set. Keys must be distinct and not empty,
-        codes below alphabet. When beginnings is given it receives, for every
-        key, bit j set for each j < the key's length such that the key's first
-        j symbols (as the trie reads them) are a key too.
-    */
-    void build(std::span<const std::uint8_t> codes, std::span<const std::uint32_t> offsets,
-               bool reversed, int alphabet, std::vector<std::uint64_t> *beginnings = nullptr);
-
     //! Set bits of a 32-bit mask, without the instruction that not every x86-64 processor has
     //! (the library call the compiler makes for it costs more than this).
     static constexpr int bitCount(std::uint32_t v)
@@ -50,6 +40,35 @@ public:
         v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
         return int((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
     }
+
+    /*!
+        For every key, its beginnings (as the trie reads it) that are keys too:
+        masks[k] has bit j set when the key's first j symbols are a key (j
+        below the key's length), and those keys are keys[offsets[k] + i] for
+        the i-th set bit, from the lowest.
+    */
+    struct Beginnings
+    {
+        std::vector<std::uint64_t> masks;
+        std::vector<std::uint32_t> offsets;
+        std::vector<std::uint32_t> keys;
+        //! The key of key k's first j symbols, when bit j of masks[k] is set.
+        std::uint32_t key(std::uint32_t k, int j) const
+        {
+            const std::uint64_t below = masks[k] & ((std::uint64_t(1) << j) - 1);
+            return keys[offsets[k] + std::uint32_t(bitCount(std::uint32_t(below)) +
+                                                   bitCount(std::uint32_t(below >> 32)))];
+        }
+    };
+
+    /*!
+        Builds the trie of the keys codes[offsets[k], offsets[k + 1]), read
+        backwards when reversed is set. Keys must be distinct and not empty,
+        codes below alphabet. beginnings, when given, receives the keys'
+        beginnings that are keys.
+    */
+    void build(std::span<const std::uint8_t> codes, std::span<const std::uint32_t> offsets,
+               bool reversed, int alphabet, Beginnings *beginnings = nullptr);
 
     std::uint32_t nodeCount() const { return std::uint32_t(m_nodes.size()); }
     static constexpr std::uint32_t root() { return 0; }
