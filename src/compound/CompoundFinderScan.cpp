@@ -75,20 +75,101 @@ Outcome scanByMasks(const CompoundIndex &index, CompoundScheme scheme, const Bou
     return Outcome::Completed;
 }
 
+/*
+    Alterne, incastri and intarsi: the total is cut in blocks that belong to the first and the
+    second part in turn, each part's blocks read down the forward trie as the total's letters
+    come. What the walks have reached after a beginning of the total depends on that beginning
+    alone, so all totals are taken together in one walk down the trie: each node carries the
+    states (block, first part's node, second part's node) its beginning leads to, and a key's
+    node lists the states whose last block is done with both parts ending on keys.
+*/
 Outcome scanInterleaved(const CompoundIndex &index, CompoundScheme scheme, const Bounds &bounds,
                         KeyMatchVisitor &visitor)
 {
+    const KeyTrie &trie = index.forward();
     const int blocks = blocksOf(scheme, bounds.pieces);
     Progress progress(visitor);
     Batch batch(index, scheme);
-    for (std::uint32_t total = 0; total < index.keyCount(); ++total) {
-        if (progress.step())
-            return Outcome::Stopped;
-        if (!lengthFits(index.keyLength(total), bounds))
+    struct State
+    {
+        std::uint32_t first;
+        std::uint32_t second;
+        std::uint32_t block;
+    };
+    struct Frame
+    {
+        std::uint32_t node;
+        std::uint32_t depth;
+        std::uint32_t statesBegin;
+        std::uint32_t statesEnd;
+        std::uint32_t nextChild;
+        std::uint32_t childEnd;
+    };
+    std::vector<State> states;
+    std::vector<Frame> frames;
+    const std::uint32_t rootFirst = trie.firstChild(KeyTrie::root());
+    frames.push_back(
+        {KeyTrie::root(), 0, 0, 0, rootFirst, rootFirst + childCount(trie, KeyTrie::root())});
+    while (!frames.empty()) {
+        Frame &frame = frames.back();
+        if (frame.nextChild == frame.childEnd) {
+            states.resize(frame.statesBegin);
+            frames.pop_back();
             continue;
-        interleave(index, total, blocks, batch);
-        if (!batch.flush(visitor))
-            return Outcome::Refused;
+        }
+        const std::uint32_t node = frame.nextChild++;
+        const std::uint32_t depth = frame.depth + 1;
+        const std::uint8_t code = trie.codeOf(node);
+        const auto begin = std::uint32_t(states.size());
+        // A state still needs a letter for each block after its own.
+        const int height = trie.height(node);
+        if (depth == 1) {
+            states.push_back({node, KeyTrie::root(), 0});
+        } else {
+            for (std::uint32_t i = frame.statesBegin; i < frame.statesEnd; ++i) {
+                const State s = states[i];
+                const bool firstOwns = s.block % 2 == 0;
+                // The letter goes on with the block, or starts the next one.
+                const std::uint32_t same = int(s.block) + 1 + height >= blocks
+                                               ? trie.child(firstOwns ? s.first : s.second, code)
+                                               : kNone;
+                if (same != kNone)
+                    states.push_back(firstOwns ? State{same, s.second, s.block}
+                                               : State{s.first, same, s.block});
+                // A part whose last block ends here must end on a key.
+                if (int(s.block) + 2 + height >= blocks && int(s.block) + 1 < blocks &&
+                    (int(s.block) + 2 < blocks ||
+                     trie.isTerminal(firstOwns ? s.first : s.second))) {
+                    const std::uint32_t other = trie.child(firstOwns ? s.second : s.first, code);
+                    if (other != kNone)
+                        states.push_back(firstOwns ? State{s.first, other, s.block + 1}
+                                                   : State{other, s.second, s.block + 1});
+                }
+            }
+        }
+        const auto end = std::uint32_t(states.size());
+        if (trie.isTerminal(node)) {
+            if (progress.step())
+                return Outcome::Stopped;
+            if (int(depth) >= bounds.totalMin && int(depth) <= bounds.totalMax) {
+                const std::uint32_t total = trie.keyAt(node);
+                for (std::uint32_t i = begin; i < end; ++i) {
+                    const State &s = states[i];
+                    if (int(s.block) == blocks - 1 && trie.isTerminal(s.first) &&
+                        trie.isTerminal(s.second))
+                        batch.add(trie.keyAt(s.first), trie.keyAt(s.second), total);
+                }
+                if (!batch.flush(visitor))
+                    return Outcome::Refused;
+            }
+        }
+        const std::uint32_t children = childCount(trie, node);
+        if (children > 0 && int(depth) < bounds.totalMax) {
+            const std::uint32_t first = trie.firstChild(node);
+            frames.push_back({node, depth, begin, end, first, first + children});
+        } else {
+            states.resize(begin);
+        }
     }
     return Outcome::Completed;
 }

@@ -83,7 +83,8 @@ struct Interleave
                 return;
             const std::uint32_t a = first ? node : n1;
             const std::uint32_t c = first ? n2 : node;
-            if (b + 1 < blocks)
+            // A part whose last block ends here must end on a key.
+            if (b + 1 < blocks && (b + 2 < blocks || trie.isTerminal(node)))
                 run(end, b + 1, a, c);
             else if (end == length && trie.isTerminal(a) && trie.isTerminal(c))
                 batch.add(trie.keyAt(a), trie.keyAt(c), total);

@@ -161,6 +161,7 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
     m_nodes.assign(nodeCount, Node{kNone, 0});
     m_ranges.assign(nodeCount, Range{0, keyCount});
     m_code.assign(nodeCount, 0);
+    m_height.assign(nodeCount, 0);
     m_wide.clear();
     m_keyNode.assign(keyCount, kNone);
     std::vector<std::uint32_t> found; // beginnings' keys in the order met, from place[k]
@@ -193,9 +194,12 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
                 ++m_wide[parent];
             }
             m_code[node] = code;
+            m_height[node] = std::uint8_t(length - d);
             m_ranges[node].begin = p;
             current[d] = node;
         }
+        for (std::uint32_t d = 0; d <= common; ++d)
+            m_height[current[d]] = std::max(m_height[current[d]], std::uint8_t(length - d));
         m_nodes[current[length]].mask |= kTerminalBit;
         m_keyNode[k] = current[length];
         if (beginnings) {

@@ -90,6 +90,8 @@ public:
     bool isTerminal(std::uint32_t node) const { return m_nodes[node].mask & kTerminalBit; }
     //! The key that ends at node (which must be terminal).
     std::uint32_t keyAt(std::uint32_t node) const { return m_order[m_ranges[node].begin]; }
+    //! The most symbols below node on the way to a key's end (0 at a leaf).
+    int height(std::uint32_t node) const { return m_height[node]; }
     //! The node where key k ends.
     std::uint32_t nodeOfKey(std::uint32_t k) const { return m_keyNode[k]; }
 
@@ -132,5 +134,6 @@ private:
     std::vector<std::uint32_t> m_order;
     std::vector<std::uint32_t> m_keyNode;
     std::vector<std::uint8_t> m_code; // the code that leads to each node
+    std::vector<std::uint8_t> m_height;
     std::vector<std::uint8_t> m_wide; // per node, when any: children with wide codes
 };
