@@ -186,7 +186,7 @@ Outcome scanCutInStep(const CompoundIndex &index, CompoundScheme scheme, const B
     const KeyTrie &trie = index.forward();
     const bool lucchetto = scheme == CompoundScheme::Lucchetto;
     Progress progress(visitor);
-    Batch batch(index, scheme);
+    Direct batch(visitor, scheme);
     Stack stack;
     std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> path;
     for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
@@ -228,7 +228,7 @@ Outcome scanRiflesso(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
 {
     const KeyTrie &trie = index.forward();
     Progress progress(visitor);
-    Batch batch(index, CompoundScheme::Riflesso);
+    Direct batch(visitor, CompoundScheme::Riflesso);
     Stack stack;
     std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> path;
     for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
@@ -268,7 +268,7 @@ Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVis
 {
     const KeyTrie &trie = index.forward();
     Progress progress(visitor);
-    Batch batch(index, CompoundScheme::BiscartoFinale);
+    Direct batch(visitor, CompoundScheme::BiscartoFinale);
     Stack stack;
     std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> path;
     for (std::uint32_t total = 0; total < index.keyCount(); ++total) {
@@ -301,17 +301,18 @@ Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVis
 
 /*
     Cerniere (ZX / YZ = XY), driven by the first part cut as Z = part1[:j] and X = part1[j:].
-    X must begin a longer key (the total XY) and Z end one (the second part YZ). Of the keys
-    beginning with X and the keys ending with Z the fewer are taken, and each is checked by
-    walking on from the other's node: from X's node along Y to the total, or from Z's node of
-    the reversed trie along Y read backwards to the second part.
+    X must begin a longer key (the total XY) and Z end one (the second part YZ). On the side
+    with fewer keys, Y is found by walking the subtrie in step with the trie from its root (Y
+    begins a key): below X, where X + Y is a key, Y must go on with Z to a key; or the same on
+    the reversed trie below Z, Y read backwards and going on with X.
 */
 Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
 {
     const KeyTrie &forward = index.forward();
     const KeyTrie &reversed = index.reversed();
     Progress progress(visitor);
-    Batch batch(index, CompoundScheme::Cerniera);
+    Direct batch(visitor, CompoundScheme::Cerniera);
+    Stack stack;
     for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
         if (progress.step())
             return Outcome::Stopped;
@@ -325,27 +326,33 @@ Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
                 walkBackwards(reversed, KeyTrie::root(), w.first(std::size_t(j)));
             if (z == kNone || childCount(reversed, z) == 0)
                 continue;
-            const int lx = length - j;
+            const Codes xs = w.subspan(std::size_t(j));
+            const Codes zs = w.first(std::size_t(j));
             if (forward.rangeEnd(x) - forward.rangeBegin(x) <=
                 reversed.rangeEnd(z) - reversed.rangeBegin(z)) {
-                const std::uint32_t first = forward.rangeBegin(x) + (forward.isTerminal(x) ? 1 : 0);
-                for (std::uint32_t i = first; i < forward.rangeEnd(x); ++i) {
-                    const std::uint32_t total = forward.order()[i];
-                    const std::uint32_t n =
-                        walkBackwards(reversed, z, index.key(total).subspan(std::size_t(lx)));
-                    if (n != kNone && reversed.isTerminal(n))
-                        batch.add(part1, reversed.keyAt(n), total, 0, j);
-                }
+                // Y below X, read from the root in step: where X + Y is a key, Y goes on with Z.
+                inStep(
+                    forward, x, KeyTrie::root(), [](std::uint32_t) { return true; },
+                    [&](std::uint32_t t, std::uint32_t y, int) {
+                        if (!forward.isTerminal(t))
+                            return;
+                        const std::uint32_t n = walk(forward, y, zs);
+                        if (n != kNone && forward.isTerminal(n))
+                            batch.add(part1, forward.keyAt(n), forward.keyAt(t), 0, j);
+                    },
+                    stack, CompoundIndex::kMaxKeyLength);
             } else {
-                const std::uint32_t first =
-                    reversed.rangeBegin(z) + (reversed.isTerminal(z) ? 1 : 0);
-                for (std::uint32_t i = first; i < reversed.rangeEnd(z); ++i) {
-                    const std::uint32_t part2 = reversed.order()[i];
-                    const Codes y = index.key(part2);
-                    const std::uint32_t n = walk(forward, x, y.first(y.size() - std::size_t(j)));
-                    if (n != kNone && forward.isTerminal(n))
-                        batch.add(part1, part2, forward.keyAt(n), 0, j);
-                }
+                // The same backwards: Y read from the end below Z in the reversed trie.
+                inStep(
+                    reversed, z, KeyTrie::root(), [](std::uint32_t) { return true; },
+                    [&](std::uint32_t p2, std::uint32_t y, int) {
+                        if (!reversed.isTerminal(p2))
+                            return;
+                        const std::uint32_t n = walkBackwards(reversed, y, xs);
+                        if (n != kNone && reversed.isTerminal(n))
+                            batch.add(part1, reversed.keyAt(p2), reversed.keyAt(n), 0, j);
+                    },
+                    stack, CompoundIndex::kMaxKeyLength);
             }
         }
         if (!batch.flush(visitor))

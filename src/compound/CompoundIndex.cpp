@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "CompoundIndex.h"
 
+#include "KeyHash.h"
+
 #include "lexicon/CodePage.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
@@ -12,27 +14,6 @@
 #include <numeric>
 
 namespace {
-
-std::uint64_t hashCodes(const std::uint8_t *data, std::size_t size)
-{
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
-    while (size >= 8) {
-        std::uint64_t chunk;
-        std::memcpy(&chunk, data, 8);
-        h = (h ^ chunk) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-        data += 8;
-        size -= 8;
-    }
-    if (size > 0) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, data, size);
-        h = (h ^ chunk) * 0xBF58476D1CE4E5B9ull;
-    }
-    h ^= h >> 29;
-    h *= 0x94D049BB133111EBull;
-    return h ^ (h >> 32);
-}
 
 // Accents folded byte by byte, as FoldAccents folds their characters.
 const std::array<std::uint8_t, 256> &foldTable()
@@ -170,7 +151,7 @@ void CompoundIndex::insert(std::size_t slot, std::uint32_t k) const
 
 std::size_t CompoundIndex::slotOf(std::span<const std::uint8_t> codes) const
 {
-    std::size_t slot = hashCodes(codes.data(), codes.size()) & m_slotMask;
+    std::size_t slot = keyHash(codes.data(), codes.size()) & m_slotMask;
     for (;;) {
         const std::uint32_t k = m_slots[slot];
         if (k == kNone || std::ranges::equal(key(k), codes))
@@ -226,28 +207,11 @@ const KeyTrie &CompoundIndex::reversed() const
     return m_reversed;
 }
 
-std::span<const std::uint32_t> CompoundIndex::forwardParents() const
-{
-    if (m_parents.empty()) {
-        m_parents.assign(m_forward.nodeCount(), kNone);
-        for (std::uint32_t node = 0; node < m_forward.nodeCount(); ++node) {
-            const std::uint32_t first = m_forward.firstChild(node);
-            const std::uint32_t count =
-                std::uint32_t(KeyTrie::bitCount(m_forward.childMask(node))) +
-                std::uint32_t(m_forward.wideChildCount(node));
-            for (std::uint32_t c = first; c < first + count; ++c)
-                m_parents[c] = node;
-        }
-    }
-    return m_parents;
-}
-
 std::size_t CompoundIndex::memoryBytes() const
 {
     return m_codes.capacity() +
            (m_keyStart.capacity() + m_spellingStart.capacity() + m_spellings.capacity() +
-            m_wordKey.capacity() + m_slots.capacity() + m_parents.capacity() +
-            m_firstSpelling.capacity()) *
+            m_wordKey.capacity() + m_slots.capacity() + m_firstSpelling.capacity()) *
                sizeof(std::uint32_t) +
            (m_prefixes.masks.capacity() + m_suffixes.masks.capacity()) * sizeof(std::uint64_t) +
            (m_prefixes.offsets.capacity() + m_prefixes.keys.capacity() +

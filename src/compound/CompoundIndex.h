@@ -86,8 +86,6 @@ public:
     const KeyTrie &forward() const { return m_forward; }
     //! The trie of the keys read backwards; made on first use.
     const KeyTrie &reversed() const;
-    //! The parent of each node of the forward trie (the root's is kNone); made on first use.
-    std::span<const std::uint32_t> forwardParents() const;
     //! Bit j (0 < j < length) set when the key's first j letters are a key.
     std::uint64_t prefixMask(std::uint32_t k) const { return m_prefixes.masks[k]; }
     //! The key of key k's first j letters, where bit j of prefixMask(k) is set.
@@ -150,7 +148,6 @@ private:
     KeyTrie m_forward;
     mutable KeyTrie m_reversed;
     mutable bool m_reversedMade = false;
-    mutable std::vector<std::uint32_t> m_parents;
     KeyTrie::Beginnings m_prefixes;
     mutable KeyTrie::Beginnings m_suffixes; // of the keys read backwards: endings by length
 };

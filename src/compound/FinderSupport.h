@@ -66,16 +66,28 @@ void inStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Allow allow, 
             continue;
         const std::uint32_t maskX = trie.childMask(x);
         const std::uint32_t maskY = trie.childMask(y);
-        for (std::uint32_t common = maskX & maskY; common; common &= common - 1) {
-            const std::uint32_t below = (common & (0u - common)) - 1;
-            const std::uint32_t cx =
-                trie.firstChild(x) + std::uint32_t(KeyTrie::bitCount(maskX & below));
-            const std::uint32_t cy =
-                trie.firstChild(y) + std::uint32_t(KeyTrie::bitCount(maskY & below));
-            if (!allow(cy))
-                continue;
-            visit(cx, cy, int(depth) + 1);
-            stack.push_back({cx, cy, depth + 1});
+        // Both children lists in code order, side by side; the numbers counted on the way.
+        std::uint32_t cx = trie.firstChild(x);
+        std::uint32_t cy = trie.firstChild(y);
+        for (std::uint32_t mx = maskX, my = maskY; mx && my;) {
+            const std::uint32_t bx = mx & (0u - mx);
+            const std::uint32_t by = my & (0u - my);
+            if (bx == by) {
+                if (allow(cy)) {
+                    visit(cx, cy, int(depth) + 1);
+                    stack.push_back({cx, cy, depth + 1});
+                }
+                mx ^= bx;
+                my ^= by;
+                ++cx;
+                ++cy;
+            } else if (bx < by) {
+                mx ^= bx;
+                ++cx;
+            } else {
+                my ^= by;
+                ++cy;
+            }
         }
         if (wide && trie.wideChildCount(x) > 0 && trie.wideChildCount(y) > 0) {
             const std::uint32_t first =
@@ -150,6 +162,32 @@ private:
     const CompoundIndex &m_index;
     CompoundScheme m_scheme;
     std::vector<KeyMatch> m_matches;
+};
+
+/*!
+    The instances of a search that meets each line once, handed on as they
+    come, with the same calls as a Batch.
+*/
+class Direct
+{
+public:
+    Direct(KeyMatchVisitor &visitor, CompoundScheme scheme) : m_visitor(visitor), m_scheme(scheme)
+    {
+    }
+    void add(std::uint32_t part1, std::uint32_t part2, std::uint32_t total, int keyStart = 0,
+             int keyLength = 0)
+    {
+        if (!m_refused)
+            m_refused = !m_visitor.match(
+                {part1, part2, total, std::uint8_t(keyStart), std::uint8_t(keyLength), m_scheme});
+    }
+    //! False once the visitor refused an instance.
+    bool flush(KeyMatchVisitor &) const { return !m_refused; }
+
+private:
+    KeyMatchVisitor &m_visitor;
+    CompoundScheme m_scheme;
+    bool m_refused = false;
 };
 
 //! The alterne, incastri and intarsi (parts in blocks blocks, alternately) of total t.

@@ -12,11 +12,12 @@
 /*!
     A trie over a set of distinct keys, each a string of small symbol codes,
     read forwards or backwards (a reversed trie holds the keys read from their
-    last symbol). Nodes are numbered breadth first, the root being 0, and the
-    children of a node are consecutive: a node keeps the number of its first
-    child and a bit mask of its children's codes, so a step down is a bit test
-    and a population count. Codes from 31 up (only lists with unusual letters
-    have them) are kept after the masked children and found by a short scan.
+    last symbol). The root is node 0 and the children of a node are
+    consecutive, the children of each node placed in the order of a walk down
+    the trie, so a subtrie lies in one stretch of memory. A node keeps the
+    number of its first child and a bit mask of its children's codes, so a
+    step down is a bit test and a population count. Codes from 31 up (only lists with unusual
+   letters have them) are kept after the masked children and found by a short scan.
 
     Every node also keeps the range of its keys in the trie's key order, in
     which the keys below a node are consecutive and a key comes before the
@@ -89,7 +90,7 @@ public:
     //! Whether a key ends at node.
     bool isTerminal(std::uint32_t node) const { return m_nodes[node].mask & kTerminalBit; }
     //! The key that ends at node (which must be terminal).
-    std::uint32_t keyAt(std::uint32_t node) const { return m_order[m_ranges[node].begin]; }
+    std::uint32_t keyAt(std::uint32_t node) const { return m_key[node]; }
     //! The most symbols below node on the way to a key's end (0 at a leaf).
     int height(std::uint32_t node) const { return m_height[node]; }
     //! The node where key k ends.
@@ -135,5 +136,6 @@ private:
     std::vector<std::uint32_t> m_keyNode;
     std::vector<std::uint8_t> m_code; // the code that leads to each node
     std::vector<std::uint8_t> m_height;
+    std::vector<std::uint32_t> m_key; // the key ending at each node, or kNone
     std::vector<std::uint8_t> m_wide; // per node, when any: children with wide codes
 };
