@@ -2,27 +2,37 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "CompoundFormat.h"
 
-#include "lexicon/StringUtils.h"
+#include "CompoundIndex.h"
+#include "lexicon/CodePage.h"
 #include "lexicon/WordList.h"
+
+#include <array>
 
 namespace CompoundFormat {
 
 void writeLine(QString &out, const WordList &list, const CompoundRecord &record, bool named)
 {
-    out.clear();
+    static const std::array<QString, CompoundSchemes::kCount> prefixes = [] {
+        std::array<QString, CompoundSchemes::kCount> p;
+        for (const CompoundScheme scheme : CompoundSchemes::all())
+            p[std::size_t(scheme)] = CompoundSchemes::name(scheme) + QStringLiteral(": ");
+        return p;
+    }();
+    out.resize(0); // keeps the buffer for the next line
     if (named)
-        out += CompoundSchemes::name(record.scheme) + QStringLiteral(": ");
+        out += prefixes[std::size_t(record.scheme)];
     list.appendEntryTo(record.part1, out);
-    out += QStringLiteral(" / ");
+    out += QLatin1StringView(" / ");
     list.appendEntryTo(record.part2, out);
-    out += QStringLiteral(" = ");
+    out += QLatin1StringView(" = ");
     list.appendEntryTo(record.total, out);
     if (CompoundSchemes::hasKey(record.scheme) && record.keyLength > 0) {
-        QString first;
-        list.appendEntryTo(record.part1, first);
-        out += QStringLiteral("  [Z = ") +
-               StringUtils::FoldAccents(QStringView(first).mid(record.keyStart, record.keyLength)) +
-               u']';
+        out += QLatin1StringView("  [Z = ");
+        const QByteArrayView bytes =
+            list.bytesAt(record.part1).sliced(record.keyStart, record.keyLength);
+        for (const char byte : bytes)
+            out += QChar(CodePage::toUnicode(CompoundIndex::foldByte(std::uint8_t(byte))));
+        out += u']';
     }
 }
 

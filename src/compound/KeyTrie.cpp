@@ -138,37 +138,51 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
     for (std::uint32_t p = 0; p < keyCount; ++p)
         m_order[p] = sorted[p].key;
 
-    // First the nodes in the order the keys reach them (a walk down the trie, each node before
+    // The nodes come in the order the keys reach them (a walk down the trie, each node before
     // its children, siblings in symbol order): a key at place p brings the nodes of its depths
-    // beyond shared[p].
+    // beyond shared[p]. They are numbered so that the children of a node are consecutive and
+    // each node's children come right after those of the node before it in that order: a
+    // subtrie takes one stretch of memory, and a walk through it reads its nodes nearly in
+    // order. A first pass counts each node's children, the second places the nodes.
     std::uint32_t nodeCount = 1;
     std::uint32_t longest = 0;
     for (std::uint32_t p = 0; p < keyCount; ++p) {
         nodeCount += sorted[p].length - shared[p];
         longest = std::max(longest, sorted[p].length);
     }
-    struct Made
+    std::vector<std::uint16_t> children(nodeCount, 0); // by the order the nodes come in
+    std::vector<std::uint32_t> current(std::size_t(longest) + 1, 0);
     {
-        std::uint32_t parent = 0;
-        std::uint32_t children = 0;
-        std::uint32_t mask = 0;
-        std::uint32_t key = kNone;
-        Range range;
-        std::uint8_t code = 0;
-        std::uint8_t height = 0;
-        std::uint8_t wide = 0;
-    };
-    std::vector<Made> made(nodeCount);
-    made[0].range = {0, keyCount};
-    std::uint32_t madeCount = 1;
+        std::uint32_t made = 1;
+        for (std::uint32_t p = 0; p < keyCount; ++p) {
+            for (std::uint32_t d = std::uint32_t(shared[p]) + 1; d <= sorted[p].length; ++d) {
+                ++children[current[d - 1]];
+                current[d] = made++;
+            }
+        }
+    }
+
+    m_nodes.assign(nodeCount, Node{0, 0});
+    m_ranges.assign(nodeCount, Range{0, keyCount});
+    m_code.assign(nodeCount, 0);
+    m_height.assign(nodeCount, 0);
+    m_key.assign(nodeCount, kNone);
+    m_wide.clear();
+    m_keyNode.assign(keyCount, kNone);
     std::vector<std::uint32_t> found; // beginnings' keys in the order met, from place[k]
     std::vector<std::uint32_t> place;
     if (beginnings) {
         beginnings->masks.assign(keyCount, 0);
         place.assign(keyCount, 0);
     }
-    bool anyWide = false;
-    std::vector<std::uint32_t> current(std::size_t(longest) + 1, 0); // node of each depth
+    // Along the current path: each node's number, where its children go, how many are placed.
+    std::vector<std::uint32_t> childBase(std::size_t(longest) + 1, 0);
+    std::vector<std::uint32_t> placed(std::size_t(longest) + 1, 0);
+    current[0] = 0;
+    childBase[0] = 1;
+    std::uint32_t next = 1 + children[0];
+    m_nodes[0].base = children[0] > 0 ? 1 : 0;
+    std::uint32_t made = 1;
     std::uint32_t previousLength = 0;
     std::uint64_t keysAbove = 0; // bit d: a key ends at depth d on the current path
     for (std::uint32_t p = 0; p < keyCount; ++p) {
@@ -176,79 +190,47 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
         const std::uint32_t length = sorted[p].length;
         const std::uint32_t common = shared[p];
         for (std::uint32_t d = common + 1; d <= previousLength; ++d)
-            made[current[d]].range.end = p;
+            m_ranges[current[d]].end = p;
         for (std::uint32_t d = 0; d <= common; ++d)
-            made[current[d]].height = std::max(made[current[d]].height, std::uint8_t(length - d));
+            m_height[current[d]] = std::max(m_height[current[d]], std::uint8_t(length - d));
         for (std::uint32_t d = common + 1; d <= length; ++d) {
-            const std::uint32_t node = madeCount++;
+            const std::uint32_t order = made++;
             const std::uint32_t parent = current[d - 1];
+            const std::uint32_t node = childBase[d - 1] + placed[d - 1]++;
             const std::uint8_t code = sorter.symbol(k, d - 1);
-            Made &m = made[node];
-            m.parent = parent;
-            m.code = code;
-            m.height = std::uint8_t(length - d);
-            m.range = {p, keyCount};
-            ++made[parent].children;
             if (code < kMaskCodes) {
-                made[parent].mask |= std::uint32_t(1) << code;
+                m_nodes[parent].mask |= std::uint32_t(1) << code;
             } else {
-                ++made[parent].wide;
-                anyWide = true;
+                if (m_wide.empty())
+                    m_wide.assign(nodeCount, 0);
+                ++m_wide[parent];
             }
+            m_nodes[node].base = children[order] > 0 ? next : 0;
+            childBase[d] = next;
+            placed[d] = 0;
+            next += children[order];
+            m_code[node] = code;
+            m_height[node] = std::uint8_t(length - d);
+            m_ranges[node].begin = p;
             current[d] = node;
         }
-        made[current[length]].mask |= kTerminalBit;
-        made[current[length]].key = k;
+        const std::uint32_t end = current[length];
+        m_nodes[end].mask |= kTerminalBit;
+        m_key[end] = k;
+        m_keyNode[k] = end;
         if (beginnings) {
             keysAbove &= common >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << common) - 1;
             beginnings->masks[k] = keysAbove;
             place[k] = std::uint32_t(found.size());
             for (std::uint64_t bits = keysAbove; bits; bits &= bits - 1)
-                found.push_back(made[current[std::size_t(std::countr_zero(bits))]].key);
+                found.push_back(m_key[current[std::size_t(std::countr_zero(bits))]]);
             if (length < 64)
                 keysAbove |= std::uint64_t(1) << length;
         }
         previousLength = length;
     }
     for (std::uint32_t d = 1; d <= previousLength; ++d)
-        made[current[d]].range.end = keyCount;
-
-    // Then their numbers: the children of a node are consecutive, and each node's children
-    // come right after those of the node before it in that order, so a subtrie takes one
-    // stretch of memory (a walk through it reads its nodes nearly in order).
-    std::vector<std::uint32_t> number(nodeCount, 0);
-    std::vector<std::uint32_t> base(nodeCount, 0);
-    std::vector<std::uint32_t> placed(nodeCount, 0);
-    std::uint32_t next = 1;
-    for (std::uint32_t t = 0; t < nodeCount; ++t) {
-        if (t > 0) {
-            const std::uint32_t parent = made[t].parent;
-            number[t] = base[parent] + placed[parent]++;
-        }
-        base[t] = next;
-        next += made[t].children;
-    }
-    m_nodes.resize(nodeCount);
-    m_ranges.resize(nodeCount);
-    m_code.resize(nodeCount);
-    m_height.resize(nodeCount);
-    m_key.resize(nodeCount);
-    m_wide.assign(anyWide ? nodeCount : 0, 0);
-    m_keyNode.assign(keyCount, kNone);
-    for (std::uint32_t t = 0; t < nodeCount; ++t) {
-        const Made &m = made[t];
-        const std::uint32_t n = number[t];
-        // A node without children keeps a base that no lookup reads.
-        m_nodes[n] = {m.children > 0 ? base[t] : 0, m.mask};
-        m_ranges[n] = m.range;
-        m_code[n] = m.code;
-        m_height[n] = m.height;
-        m_key[n] = m.key;
-        if (anyWide)
-            m_wide[n] = m.wide;
-        if (m.key != kNone)
-            m_keyNode[m.key] = n;
-    }
+        m_ranges[current[d]].end = keyCount;
     if (beginnings) {
         // Laid out by key, so that a walk over the keys in their order reads them in order.
         beginnings->offsets.assign(keyCount, 0);
