@@ -6,6 +6,9 @@
 
 #include <QString>
 
+class CommonnessRanks;
+class UserWords;
+
 #include <optional>
 
 class CliContext;
@@ -39,5 +42,15 @@ bool wantsConstrainedAnagram(const CliContext &context);
 //! Checks the anagram phrase's length and reads --words into counts (default 1 and 2):
 //! CliContext::kOk, or the status of the usage message given.
 int readAnagramInput(CliContext &context, AnagramSearch::WordCounts &counts);
+
+//! The user's own words (--vocab personale, personal set) and those of --user-words FILE
+//! together; false when a file cannot be read, the message left on the context.
+bool readUserWords(CliContext &context, bool personal, UserWords &words);
+//! The commonness ranks, read now; false, with a note on stderr, when they are missing.
+bool loadRanks(CliContext &context, CommonnessRanks &ranks);
+
+//! The compound games and the word ladders (CompoundCommands.cpp).
+int combina(CliContext &context);
+int catena(CliContext &context);
 
 } // namespace CliCommands

@@ -28,6 +28,14 @@ constexpr OptionSpec kQueryOptions[] = {
     {"exclude", true, false},  {"min-len", true, true},     {"max-len", true, true},
 };
 
+// The options of the compound games and the word ladders (CompoundCommands.cpp); --join takes
+// two values.
+constexpr OptionSpec kCompoundOptions[] = {
+    {"split", true, false},  {"join", true, false},   {"parts", true, false},
+    {"key-min", true, true}, {"key-max", true, true}, {"pieces", true, true},
+    {"part", true, false},   {"steps", true, false},
+};
+
 const OptionSpec *findOption(const QString &name)
 {
     for (const OptionSpec &spec : kOptions) {
@@ -35,6 +43,10 @@ const OptionSpec *findOption(const QString &name)
             return &spec;
     }
     for (const OptionSpec &spec : kQueryOptions) {
+        if (name == QLatin1StringView(spec.name))
+            return &spec;
+    }
+    for (const OptionSpec &spec : kCompoundOptions) {
         if (name == QLatin1StringView(spec.name))
             return &spec;
     }
@@ -98,6 +110,13 @@ std::optional<CliInvocation> parse(const QStringList &arguments, QString &error)
                 error = QStringLiteral("option --%1 needs a value").arg(name);
                 return std::nullopt;
             }
+            if (name == QStringLiteral("join")) {
+                if (i + 1 >= arguments.size()) {
+                    error = QStringLiteral("option --join needs two words");
+                    return std::nullopt;
+                }
+                value += kValueSeparator + arguments[++i];
+            }
             if (spec->numeric && !wholeNumber(value)) {
                 error =
                     QStringLiteral("option --%1 needs a whole number, not \"%2\"").arg(name, value);
@@ -137,9 +156,12 @@ std::optional<CliInvocation> parse(const QStringList &arguments, QString &error)
     }
     const QString vocab = invocation.options.value(QStringLiteral("vocab"));
     // The user's own list is a vocabulary of the advanced searches only.
-    const bool personal =
-        vocab == QStringLiteral("personale") &&
-        (command.name == QStringLiteral("query") || command.name == QStringLiteral("anagram"));
+    const bool compound =
+        command.name == QStringLiteral("combina") || command.name == QStringLiteral("catena");
+    const bool personal = (vocab == QStringLiteral("personale") &&
+                           (command.name == QStringLiteral("query") ||
+                            command.name == QStringLiteral("anagram") || compound)) ||
+                          (vocab == QStringLiteral("completo+personale") && compound);
     if (invocation.options.contains(QStringLiteral("vocab")) &&
         vocab != QStringLiteral("ridotto") && vocab != QStringLiteral("completo") && !personal) {
         error = QStringLiteral("--vocab takes ridotto or completo, not \"%1\"").arg(vocab);
@@ -182,6 +204,19 @@ QString usageText()
         "anagram: --include/--exclude take words separated by commas; --words counts\n"
         "the included ones; --min-len/--max-len bound the other words' lengths;\n"
         "--sort alpha (as found) or freq (rarest word first, within each section).\n"
+        "combina: SCHEME is sciarada, incatenata, alterna, incastro, intarsio,\n"
+        "lucchetto, riflesso, cerniera, biscarto, biscarto-iniziale or\n"
+        "biscarto-finale (none with --join: every scheme, each line naming it);\n"
+        "--split WORD: the ways a total is made; --join W1 W2: what two words make,\n"
+        "in both orders; --all: every instance in the list. --parts DIAGRAM: lengths\n"
+        "such as 4/4=8, 5/?=6, 4-6/3/?; --key-min/--key-max N: length of the shared\n"
+        "piece Z; --pieces N: the intarsio's pieces (3-6); --contains W; --part N=W\n"
+        "(0: the total); --common N; --sort found|freq|length; --limit N.\n"
+        "combina and catena read completo unless --vocab says otherwise (ridotto,\n"
+        "completo, personale, completo+personale; --user-words FILE adds a file).\n"
+        "catena: --steps cambio,zeppa,scarto (default cambio); --limit N chains\n"
+        "(default 20), by their rarest word; the number of all shortest chains on\n"
+        "stderr.\n"
         "  --help, --version\n");
     return text;
 }

@@ -36,12 +36,28 @@ QString dataFolder(const CliContext &context)
     return context.lexicon().folder();
 }
 
+QStringList wordsOption(const CliContext &context, const QString &option)
+{
+    QStringList words;
+    if (!context.has(option))
+        return words;
+    for (const QString &word : context.value(option).split(u',')) {
+        if (!word.trimmed().isEmpty())
+            words.append(word.trimmed());
+    }
+    return words;
+}
+
+} // namespace
+
+namespace CliCommands {
+
 /*!
     The words of the user's list (--vocab personale) and of --user-words FILE
     together; false when a file cannot be read (the message is left on the
     context). Lines of FILE that are not words are reported and skipped.
 */
-bool userWords(CliContext &context, bool personal, UserWords &words)
+bool readUserWords(CliContext &context, bool personal, UserWords &words)
 {
     if (personal) {
         UserWords::setApplicationIdentity();
@@ -68,29 +84,13 @@ bool userWords(CliContext &context, bool personal, UserWords &words)
 }
 
 //! The rank data, read when an option needs it; a note on stderr when it is missing.
-bool needRanks(CliContext &context, CommonnessRanks &ranks)
+bool loadRanks(CliContext &context, CommonnessRanks &ranks)
 {
     if (ranks.ensureLoaded())
         return true;
     context.fail(ranks.note(), CliContext::kOk);
     return false;
 }
-
-QStringList wordsOption(const CliContext &context, const QString &option)
-{
-    QStringList words;
-    if (!context.has(option))
-        return words;
-    for (const QString &word : context.value(option).split(u',')) {
-        if (!word.trimmed().isEmpty())
-            words.append(word.trimmed());
-    }
-    return words;
-}
-
-} // namespace
-
-namespace CliCommands {
 
 int query(CliContext &context)
 {
@@ -129,7 +129,7 @@ int query(CliContext &context)
 
     const bool personal = context.value(kVocab) == QStringLiteral("personale");
     UserWords user;
-    if (!userWords(context, personal, user))
+    if (!readUserWords(context, personal, user))
         return CliContext::kLoadFailed;
     const WordList *base = personal ? nullptr : &context.vocabulary(Lexicon::Vocabulary::Complete);
     const WordList userList = user.toWordList();
@@ -139,7 +139,7 @@ int query(CliContext &context)
     const bool wantsRanks = common > 0 || sort == QStringLiteral("freq");
     std::vector<std::uint32_t> baseRanks;
     std::vector<std::uint32_t> userRanks;
-    if (wantsRanks && needRanks(context, ranks)) {
+    if (wantsRanks && loadRanks(context, ranks)) {
         options.commonThreshold = std::uint32_t(common);
         if (sort == QStringLiteral("freq"))
             options.order = WordQuery::Order::Commonness;
@@ -188,7 +188,7 @@ int constrainedAnagram(CliContext &context)
 
     const bool personal = context.value(kVocab) == QStringLiteral("personale");
     UserWords user;
-    if (!userWords(context, personal, user))
+    if (!readUserWords(context, personal, user))
         return CliContext::kLoadFailed;
     // The chosen list with the user's words merged in at their places.
     const WordList *base = personal ? nullptr : &context.vocabulary(Lexicon::Vocabulary::Reduced);
@@ -213,7 +213,7 @@ int constrainedAnagram(CliContext &context)
     const int common = context.clampedNumber(kCommon, 0, 0, kMaxNumber);
     CommonnessRanks ranks(Lexicon::locate(CommonnessRanks::kFileName, {dataFolder(context)}));
     std::vector<std::uint32_t> vocabularyRanks;
-    if ((common > 0 || sort == QStringLiteral("freq")) && needRanks(context, ranks)) {
+    if ((common > 0 || sort == QStringLiteral("freq")) && loadRanks(context, ranks)) {
         vocabularyRanks = ranks.ranksOf(*vocabulary);
         constraints.ranks = vocabularyRanks;
         constraints.commonThreshold = std::uint32_t(common);
