@@ -271,9 +271,16 @@ struct LadderCase
     double bound; // the ratio allowed
 };
 const LadderCase kLadders[] = {
-    {"pane", "mare", false, 1.0},   {"gatto", "cane", true, 1.0},  {"porta", "mente", false, 1.0},
-    {"fiore", "pasta", false, 1.0}, {"treno", "bosco", true, 1.0}, {"zebra", "panca", false, 3.0},
-    {"tigre", "acqua", false, 3.0},
+    {"pane", "mare", false, 1.0},
+    {"gatto", "cane", true, 1.0},
+    {"porta", "mente", false, 1.0},
+    {"fiore", "pasta", false, 1.0},
+    {"treno", "bosco", true, 1.0},
+    // No chain: the words of five letters linked by cambi make one family of 4,645 and 218
+    // small ones, such as the 25 of anche and archi, or the 10 of ormai; zebra has no cambio.
+    {"gatto", "anche", false, 3.0},
+    {"porta", "ormai", false, 3.0},
+    {"zebra", "panca", false, 3.0},
 };
 
 class ChainCounter final : public WordLadder::ChainSink

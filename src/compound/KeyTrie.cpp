@@ -37,6 +37,15 @@ public:
     {
         return m_reversed ? m_codes[m_offsets[k + 1] - 1 - i] : m_codes[m_offsets[k] + i];
     }
+    //! Symbol i of an entry's key, from its packed symbols while they hold it.
+    std::uint8_t symbol(const Entry &e, std::uint32_t i) const
+    {
+        if (i < m_packed)
+            return std::uint8_t(
+                ((e.packed >> (m_bits * (m_packed - 1 - i))) & ((std::uint64_t(1) << m_bits) - 1)) -
+                1);
+        return symbol(e.key, i);
+    }
 
     auto restLess() const
     {
@@ -175,13 +184,40 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
         beginnings->masks.assign(keyCount, 0);
         place.assign(keyCount, 0);
     }
-    // Along the current path: each node's number, where its children go, how many are placed.
-    std::vector<std::uint32_t> childBase(std::size_t(longest) + 1, 0);
-    std::vector<std::uint32_t> placed(std::size_t(longest) + 1, 0);
-    current[0] = 0;
-    childBase[0] = 1;
+    // The nodes of the current path are made up there and written once, when the path leaves
+    // them: their number, where their children go and how many are placed, their mask, and so
+    // on.
+    struct Open
+    {
+        std::uint32_t node = 0;
+        std::uint32_t base = 0;
+        std::uint32_t placed = 0;
+        std::uint32_t mask = 0;
+        std::uint32_t begin = 0;
+        std::uint32_t key = kNone;
+        std::uint8_t code = 0;
+        std::uint8_t height = 0;
+        std::uint8_t wide = 0;
+        bool parentOf = false; // has children
+    };
+    std::vector<Open> path(std::size_t(longest) + 1);
+    const auto close = [&](const Open &open, std::uint32_t end) {
+        const std::uint32_t n = open.node;
+        m_nodes[n] = {open.parentOf ? open.base : 0, open.mask};
+        m_ranges[n] = {open.begin, end};
+        m_code[n] = open.code;
+        m_height[n] = open.height;
+        m_key[n] = open.key;
+        if (open.wide > 0) {
+            if (m_wide.empty())
+                m_wide.assign(nodeCount, 0);
+            m_wide[n] = open.wide;
+        }
+    };
+    path[0] = Open{};
+    path[0].base = 1;
+    path[0].parentOf = children[0] > 0;
     std::uint32_t next = 1 + children[0];
-    m_nodes[0].base = children[0] > 0 ? 1 : 0;
     std::uint32_t made = 1;
     std::uint32_t previousLength = 0;
     std::uint64_t keysAbove = 0; // bit d: a key ends at depth d on the current path
@@ -189,48 +225,45 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
         const std::uint32_t k = sorted[p].key;
         const std::uint32_t length = sorted[p].length;
         const std::uint32_t common = shared[p];
-        for (std::uint32_t d = common + 1; d <= previousLength; ++d)
-            m_ranges[current[d]].end = p;
+        for (std::uint32_t d = previousLength; d > common; --d)
+            close(path[d], p);
         for (std::uint32_t d = 0; d <= common; ++d)
-            m_height[current[d]] = std::max(m_height[current[d]], std::uint8_t(length - d));
+            path[d].height = std::max(path[d].height, std::uint8_t(length - d));
         for (std::uint32_t d = common + 1; d <= length; ++d) {
-            const std::uint32_t order = made++;
-            const std::uint32_t parent = current[d - 1];
-            const std::uint32_t node = childBase[d - 1] + placed[d - 1]++;
-            const std::uint8_t code = sorter.symbol(k, d - 1);
-            if (code < kMaskCodes) {
-                m_nodes[parent].mask |= std::uint32_t(1) << code;
-            } else {
-                if (m_wide.empty())
-                    m_wide.assign(nodeCount, 0);
-                ++m_wide[parent];
-            }
-            m_nodes[node].base = children[order] > 0 ? next : 0;
-            childBase[d] = next;
-            placed[d] = 0;
-            next += children[order];
-            m_code[node] = code;
-            m_height[node] = std::uint8_t(length - d);
-            m_ranges[node].begin = p;
-            current[d] = node;
+            Open &parent = path[d - 1];
+            const std::uint8_t code = sorter.symbol(sorted[p], d - 1);
+            if (code < kMaskCodes)
+                parent.mask |= std::uint32_t(1) << code;
+            else
+                ++parent.wide;
+            const std::uint32_t count = children[made++];
+            Open &open = path[d];
+            open = Open{};
+            open.node = parent.base + parent.placed++;
+            open.base = next;
+            open.begin = p;
+            open.code = code;
+            open.height = std::uint8_t(length - d);
+            open.parentOf = count > 0;
+            next += count;
         }
-        const std::uint32_t end = current[length];
-        m_nodes[end].mask |= kTerminalBit;
-        m_key[end] = k;
-        m_keyNode[k] = end;
+        path[length].mask |= kTerminalBit;
+        path[length].key = k;
+        m_keyNode[k] = path[length].node;
         if (beginnings) {
             keysAbove &= common >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << common) - 1;
             beginnings->masks[k] = keysAbove;
             place[k] = std::uint32_t(found.size());
             for (std::uint64_t bits = keysAbove; bits; bits &= bits - 1)
-                found.push_back(m_key[current[std::size_t(std::countr_zero(bits))]]);
+                found.push_back(path[std::size_t(std::countr_zero(bits))].key);
             if (length < 64)
                 keysAbove |= std::uint64_t(1) << length;
         }
         previousLength = length;
     }
-    for (std::uint32_t d = 1; d <= previousLength; ++d)
-        m_ranges[current[d]].end = keyCount;
+    for (std::uint32_t d = previousLength; d > 0; --d)
+        close(path[d], keyCount);
+    close(path[0], keyCount);
     if (beginnings) {
         // Laid out by key, so that a walk over the keys in their order reads them in order.
         beginnings->offsets.assign(keyCount, 0);
