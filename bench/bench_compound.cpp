@@ -256,8 +256,10 @@ void BM_ScomponiComponi(benchmark::State &state)
     state.counters["ratio"] = search / reference;
     state.counters["lines"] = double(lines);
 }
+// A fixed number of rounds: the searches take microseconds, the reference a millisecond.
 BENCHMARK(BM_ScomponiComponi)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 10, 1), {0, 3}, {0, 1}})
+    ->Iterations(400)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
