@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-deps.sh
 verbix_ensure_deps
-verbix_build build
+verbix_build build OFF
 cd data
 exec ../build/src/verbix "$@"

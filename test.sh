@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-deps.sh
 verbix_ensure_deps
-verbix_build build
+verbix_build build ON
+# The ipuz reader of another program that a test checks saved crosswords with.
+scripts/install-xword-parser.sh build/npm
 (cd build && QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure --parallel "$(nproc)")
 tools/package.sh

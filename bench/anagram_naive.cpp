@@ -7,7 +7,6 @@
 //   anagram_naive [--data DIR] [--vocab ridotto|completo] [--words LIST] [--included] PHRASE
 #include "lexicon/Lexicon.h"
 #include "lexicon/StringUtils.h"
-#include "search/AnagramLists.h"
 #include "search/AnagramSearch.h"
 #include "search/LineList.h"
 #include "search/RunTexts.h"
@@ -147,18 +146,17 @@ int main(int argc, char *argv[])
         std::fputs("Niente da anagrammare!\n", stderr);
         return 2;
     }
-    const WordList &vocabulary =
-        lexicon.vocabulary(vocab == QStringLiteral("ridotto") ? Lexicon::Vocabulary::Reduced
-                                                              : Lexicon::Vocabulary::Complete);
+    const WordList &vocabulary = vocab == QStringLiteral("ridotto") ? lexicon.reduced()
+                                                                    : lexicon.complete();
 
     // The letter string, the included words and their lengths.
     Run run;
     run.typed = typed;
+    // Only the letters of the phrase count, every capital lowered.
     for (const QChar c : typed) {
-        if (c != u' ')
-            run.letters += c;
+        if (c.isLetter())
+            run.letters += c.toLower();
     }
-    run.letters = StringUtils::toLowerAscii(run.letters);
     const qsizetype n = run.letters.size();
     WordList included;
     for (qsizetype i = 0; i < vocabulary.count(); ++i) {
@@ -186,9 +184,16 @@ int main(int argc, char *argv[])
         section(run, k);
         run.anagrams.append(QString());
     }
-    AnagramLists::completeRun(run.counter, included.count(), AnagramLists::Shown::Anagrams,
-                              run.anagrams, includedLines);
-    RunTexts::closeList(SearchKind::Anagramma, run.counter, run.anagrams);
+    // The page's end of a completed run, written out: the last empty line goes, and an empty
+    // list shows its no-result lines.
+    if (!run.anagrams.isEmpty() && run.anagrams.at(run.anagrams.count() - 1).isEmpty())
+        run.anagrams.removeLast();
+    if (run.counter == 0) {
+        run.anagrams.clear();
+        run.anagrams.append(QStringList{QString(), RunTexts::noAnagramLine()});
+    }
+    if (includedLines.isEmpty())
+        includedLines.append(QStringList{QString(), RunTexts::noIncludedWordLine()});
     write(includedList ? includedLines : run.anagrams);
     std::fprintf(stderr, "%lld tuples visited\n", run.pumpCounter);
     return 0;

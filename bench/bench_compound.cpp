@@ -5,8 +5,8 @@
 // Cerca tutti searches and the ladders against the Vocabolario page's scan of "*" (every word
 // listed, its line made), Scomponi and Componi against the Giochi page's analysis of the same
 // total. The counter "ratio" is the search's time over the reference's.
-#include "compound/CompoundFormat.h"
 #include "compound/CompoundIndex.h"
+#include "compound/CompoundRowFormat.h"
 #include "compound/CompoundSearch.h"
 #include "compound/WordLadder.h"
 #include "io/MemoryReuse.h"
@@ -14,6 +14,7 @@
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
 #include "search/VocabularySearch.h"
+#include "search/WordLengthFormat.h"
 #include "search/WordAnalysis.h"
 
 #include <benchmark/benchmark.h>
@@ -25,27 +26,22 @@
 
 namespace {
 
+// Counts the rows; with a format it also makes each row's text, as the command line prints it.
+// Refuses the rows past limit (0: none), as a full list does.
 class CountingSink final : public ResultSink
 {
 public:
-    bool append(QStringView) override
+    explicit CountingSink(const RowFormat *format = nullptr, qint64 limit = 0)
+        : m_format(format), m_limit(limit)
     {
-        ++lines;
-        return true;
     }
-    bool pump(int) override { return false; }
-    qint64 lines = 0;
-};
-
-// Takes the records; with text set it also makes each line, as the command line prints it.
-class RecordSink final : public CompoundSink
-{
-public:
-    RecordSink(const WordList &list, bool text) : m_list(list), m_text(text) {}
-    bool add(const CompoundRecord &record) override
+    bool append(const ResultRow &row) override
     {
-        if (m_text) {
-            CompoundFormat::writeLine(m_line, m_list, record);
+        if (m_limit > 0 && lines >= m_limit)
+            return false;
+        if (m_format) {
+            m_line.resize(0);
+            m_format->appendText(row, m_line);
             chars += m_line.size();
         }
         ++lines;
@@ -56,8 +52,8 @@ public:
     qint64 chars = 0;
 
 private:
-    const WordList &m_list;
-    bool m_text;
+    const RowFormat *m_format;
+    qint64 m_limit;
     QString m_line;
 };
 
@@ -105,9 +101,11 @@ double seconds(double from)
     return Clock::now() - from;
 }
 
-double scanStar(const Data &d)
+// The scan of "*"; with text set each line's text is made too.
+double scanStar(const Data &d, bool text = false)
 {
-    CountingSink sink;
+    const WordLengthFormat format({WordSource::borrowed(d.complete)});
+    CountingSink sink(text ? &format : nullptr);
     const double start = Clock::now();
     VocabularySearch::run(d.complete, u"*", {true, 1, 26}, sink);
     return seconds(start);
@@ -143,14 +141,15 @@ void BM_CercaTutti(benchmark::State &state)
     query.mode = CompoundSearch::Mode::All;
     query.scheme = scheme;
     query.keyMin = keyMin;
+    const CompoundRowFormat format(WordSource::borrowed(d.complete), false);
     double reference = 0;
     double search = 0;
     qint64 lines = 0;
     for (auto _ : state) {
-        reference += scanStar(d);
-        RecordSink sink(d.complete, text);
+        reference += scanStar(d, text);
+        CountingSink sink(text ? &format : nullptr);
         const double start = Clock::now();
-        CompoundSearch::run(*d.index, query, d.ranks, sink);
+        CompoundSearch::run(*d.index, query, sink);
         const double t = seconds(start);
         search += t;
         state.SetIterationTime(t);
@@ -173,15 +172,14 @@ void BM_CercaTuttiBiscarto(benchmark::State &state)
     CompoundSearch::Query query;
     query.mode = CompoundSearch::Mode::All;
     query.scheme = CompoundScheme::Biscarto;
-    query.limit = 4'000'000;
     double reference = 0;
     double search = 0;
     qint64 lines = 0;
     for (auto _ : state) {
         reference += scanStar(d);
-        RecordSink sink(d.complete, false);
+        CountingSink sink(nullptr, 4'000'000);
         const double start = Clock::now();
-        CompoundSearch::run(*d.index, query, d.ranks, sink);
+        CompoundSearch::run(*d.index, query, sink);
         const double t = seconds(start);
         search += t;
         state.SetIterationTime(t);
@@ -240,14 +238,15 @@ void BM_ScomponiComponi(benchmark::State &state)
                             CompoundSchemes::name(scheme),
                             join ? query.word1 + u'+' + query.word2 : total)
                        .toStdString());
+    const CompoundRowFormat format(WordSource::borrowed(d.complete), false);
     double reference = 0;
     double search = 0;
     qint64 lines = 0;
     for (auto _ : state) {
         reference += analysis(d, total);
-        RecordSink sink(d.complete, true);
+        CountingSink sink(&format);
         const double start = Clock::now();
-        CompoundSearch::run(*d.index, query, d.ranks, sink);
+        CompoundSearch::run(*d.index, query, sink);
         const double t = seconds(start);
         search += t;
         state.SetIterationTime(t);

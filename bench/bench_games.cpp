@@ -30,7 +30,7 @@ QString g_wordsPath;
 class CountingSink final : public ResultSink
 {
 public:
-    bool append(QStringView) override
+    bool append(const ResultRow &) override
     {
         ++lines;
         return true;

@@ -7,7 +7,7 @@
 
 #include "lexicon/CodePage.h"
 #include "lexicon/Lexicon.h"
-#include "search/LineListSink.h"
+#include "search/RowListSink.h"
 #include "search/VocabularySearch.h"
 
 #include <QDir>
@@ -143,8 +143,8 @@ void BM_PatternScan(benchmark::State &state)
     }
     qsizetype found = 0;
     for (auto _ : state) {
-        LineList lines;
-        LineListSink sink(lines);
+        RowList lines;
+        RowListSink sink(lines);
         found = VocabularySearch::run(words, QString::fromLatin1(pattern), range, sink).count;
     }
     state.counters["found"] = double(found);

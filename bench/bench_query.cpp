@@ -10,8 +10,11 @@
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
 #include "search/AnagramSearch.h"
+#include "search/ShapingSink.h"
 #include "search/VocabularySearch.h"
+#include "search/WordLengthFormat.h"
 #include "search/WordQuery.h"
+#include "search/WordsFormat.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +31,7 @@ namespace {
 class CountingSink final : public ResultSink
 {
 public:
-    bool append(QStringView) override
+    bool append(const ResultRow &) override
     {
         ++lines;
         return true;
@@ -144,13 +147,17 @@ void BM_QueryVsPattern(benchmark::State &state)
     options.reuse = feature == OnlyReuse;
     if (feature == Range && range.active)
         options.range = {true, range.min + 2, range.min + 6};
+    // The common words and the orders are the list's, shaped as the front end shapes them.
+    RowView::Shape shape;
     if (feature == Common || feature == Combined)
-        options.commonThreshold = 50000;
+        shape = {shape.order, true, 50000};
     if (feature == ByCommonness || feature == Combined)
-        options.order = WordQuery::Order::Commonness;
+        shape.order = RowView::Order::Commonness;
     if (feature == ByLength)
-        options.order = WordQuery::Order::Length;
+        shape.order = RowView::Order::Length;
     const auto parsed = QueryPattern::parse(query);
+    const auto ranks = std::make_shared<const std::vector<std::uint32_t>>(d.completeRanks);
+    const WordLengthFormat format({WordSource::borrowed(d.complete, ranks)});
 
     double plainTime = 0;
     double queryTime = 0;
@@ -163,7 +170,9 @@ void BM_QueryVsPattern(benchmark::State &state)
         plainTime += seconds(start);
         CountingSink querySink;
         start = Clock::now();
-        WordQuery::run(*parsed, options, {&d.complete, d.completeRanks}, {}, {}, querySink);
+        ShapingSink shaped(querySink, format, &d.ranks, shape);
+        WordQuery::run(*parsed, options, d.complete, shaped);
+        shaped.finish();
         const double t = seconds(start);
         queryTime += t;
         state.SetIterationTime(t);
@@ -227,7 +236,7 @@ void BM_AnagramConstraint(benchmark::State &state)
     AnagramSearch::Constraints constraints;
     switch (constraint) {
     case None:
-        constraints.limit = qint64(1) << 40; // the constrained walk with nothing filtered
+        constraints.maxLength = AnagramSearch::kMaxInputLength; // the constrained walk, no filter
         break;
     case Excluded:
         constraints.excluded = {QStringLiteral("zzz")};
@@ -243,11 +252,8 @@ void BM_AnagramConstraint(benchmark::State &state)
         constraints.ranks = d.completeRanks;
         break;
     case Limit:
-        constraints.limit = 1'000'000'000;
-        break;
     case RankedOrder:
-        constraints.byCommonness = true;
-        constraints.ranks = d.completeRanks;
+        // The list's: a limit and the order go to the rows as they come (ShapingSink).
         break;
     case Required:
         constraints.required = {QString::fromUtf8(phrase.required)};
@@ -262,14 +268,21 @@ void BM_AnagramConstraint(benchmark::State &state)
     qint64 constrainedLines = 0;
     for (auto _ : state) {
         const auto once = [&](bool constrained, qint64 &lines) {
-            WordList included;
+            auto included = std::make_shared<WordList>();
+            const WordsFormat format({WordSource{included, {}}});
             CountingSink includedLines;
             CountingSink anagramLines;
+            const RowView::Shape shape{constrained && constraint == RankedOrder
+                                           ? RowView::Order::Commonness
+                                           : RowView::Order::Found};
+            ShapingSink shaped(anagramLines, format, &d.ranks, shape,
+                               constrained && constraint == Limit ? 1'000'000'000 : 0);
             AnagramSearch search(d.complete, QString::fromUtf8(phrase.text), counts);
             if (constrained)
                 search.setConstraints(constraints);
             const auto start = Clock::now();
-            search.run(included, includedLines, anagramLines);
+            search.run(*included, includedLines, shaped);
+            shaped.finish();
             lines = anagramLines.lines;
             return seconds(start);
         };

@@ -21,7 +21,7 @@ namespace {
 class CountingSink final : public ResultSink
 {
 public:
-    bool append(QStringView) override
+    bool append(const ResultRow &) override
     {
         ++lines;
         return true;

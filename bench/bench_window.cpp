@@ -7,7 +7,7 @@
 #include "io/MemoryReuse.h"
 #include "lexicon/Lexicon.h"
 #include "search/AnagramSearch.h"
-#include "search/LineListSink.h"
+#include "search/RowListSink.h"
 #include "search/VocabularySearch.h"
 #include "ui/MainWindow.h"
 #include "widgets/Dialogs.h"
@@ -34,11 +34,16 @@ class SilentDialogs final : public Dialogs
 {
 public:
     void message(const QString &text, Icon) override { messages.append(text); }
+    void detailedMessage(const QString &text, const QString &, Icon) override
+    {
+        messages.append(text);
+    }
+    bool question(const QString &) override { return false; }
     QString saveFileName() override { return QString(); }
     void saveFinished(const QString &, bool) override {}
     QString openFileName() override { return QString(); }
     void setClipboardText(const QString &) override {}
-    void openUrl(const QUrl &) override {}
+    bool openUrl(const QUrl &) override { return true; }
     bool print(const PrintJob &) override { return false; }
     void printerSetup() override {}
     QStringList messages;
@@ -82,16 +87,16 @@ qsizetype engineAnagrams(const Lexicon &lexicon, int words)
     AnagramSearch::WordCounts counts{};
     for (int k = 0; k < words; ++k)
         counts[std::size_t(k)] = true;
-    AnagramSearch search(lexicon.vocabulary(Lexicon::Vocabulary::Reduced),
+    AnagramSearch search(lexicon.reduced(),
                          QStringLiteral("il gatto mangia la trota"), counts);
     // Kept from run to run and emptied, as the window's lists are: the same warm state.
     static WordList included;
-    static LineList includedLines;
-    static LineList anagramLines;
+    static RowList includedLines;
+    static RowList anagramLines;
     includedLines.clear();
     anagramLines.clear();
-    LineListSink includedSink(includedLines);
-    LineListSink anagramSink(anagramLines);
+    RowListSink includedSink(includedLines);
+    RowListSink anagramSink(anagramLines);
     search.run(included, includedSink, anagramSink);
     // The window leaves out the last empty line of the list at the end.
     return anagramLines.count() - 1;
@@ -110,10 +115,10 @@ qsizetype windowVocabulary(MainWindow &window)
 
 qsizetype engineVocabulary(const Lexicon &lexicon)
 {
-    static LineList lines;
+    static RowList lines;
     lines.clear();
-    LineListSink sink(lines);
-    VocabularySearch::run(lexicon.vocabulary(Lexicon::Vocabulary::Complete), u"*",
+    RowListSink sink(lines);
+    VocabularySearch::run(lexicon.complete(), u"*",
                           VocabularySearch::LengthRange{true, 1, VocabularySearch::kMaxLength},
                           sink);
     return lines.count();

@@ -27,8 +27,13 @@ verbix_ensure_deps() {
     $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# verbix_build DIR [ON|OFF]: configures and builds DIR; the second argument sets VERBIX_WERROR
+# (warnings as errors: ON for the tests' build, OFF for the release build), left as DIR has it
+# when not given.
 verbix_build() {
     local build_dir="$1"
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    local werror=()
+    [ $# -ge 2 ] && werror=(-DVERBIX_WERROR="$2")
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${werror[@]}"
     cmake --build "$build_dir" --parallel "$(nproc)"
 }

@@ -14,8 +14,18 @@ class RecordingDialogs final : public Dialogs
 public:
     void message(const QString &text, Icon icon = Icon::None) override
     {
+        detailedMessage(text, QString(), icon);
+    }
+    void detailedMessage(const QString &text, const QString &more, Icon icon) override
+    {
         messages.append(text);
         icons.append(icon);
+        details.append(more);
+    }
+    bool question(const QString &text) override
+    {
+        questions.append(text);
+        return answerYes;
     }
     QString saveFileName() override
     {
@@ -32,7 +42,11 @@ public:
         savesFinished.append({path, saved});
     }
     void setClipboardText(const QString &text) override { clipboard = text; }
-    void openUrl(const QUrl &url) override { opened.append(url); }
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return urlOpens;
+    }
     bool print(const PrintJob &job) override
     {
         jobs.append(job);
@@ -41,14 +55,18 @@ public:
     void printerSetup() override { ++setupAsked; }
 
     QStringList messages;
-    QList<Icon> icons; // the picture of each message
-    QString saveName;  // what the save dialog answers; empty: the user cancels
-    QString openName;  // what the open dialog answers; empty: the user cancels
+    QList<Icon> icons;   // the picture of each message
+    QStringList details; // the details of each message, empty for most
+    QStringList questions;
+    bool answerYes = true; // the answer to every question
+    QString saveName;      // what the save dialog answers; empty: the user cancels
+    QString openName;      // what the open dialog answers; empty: the user cancels
     int saveAsked = 0;
     int openAsked = 0;
     QList<QPair<QString, bool>> savesFinished; // each file written, and whether it worked
     QString clipboard;
     QList<QUrl> opened;
+    bool urlOpens = true;     // false: the desktop has no program for what is opened
     QList<PrintJob> jobs;     // the result lists printed
     bool printerReady = true; // false: no print job can be started
     int setupAsked = 0;

@@ -41,7 +41,6 @@ private slots:
         QCOMPARE(box.windowTitle(), u"About"_s);
         QCOMPARE(label(&box, "Label2")->text(), u"Verbix"_s);
         QCOMPARE(label(&box, "lblVer")->text(), u"Versione "_s + QStringLiteral(VERBIX_VERSION));
-        QCOMPARE(label(&box, "lblVer")->text(), u"Versione 2.9.5"_s);
         const QString rights = label(&box, "lblCopy")->text();
         QVERIFY(rights.contains(u"GPL-3.0-or-later"_s));
         QVERIFY(rights.contains(u"software libero"_s));

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // The "Ricerca avanzata" window driven as a user drives it, offscreen, on a small fixture with
 // commonness ranks and a personal word file in a temporary folder.
+#include "FailingIo.h"
 #include "GuiTyping.h"
 #include "RecordingDialogs.h"
+#include "io/RegularFile.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/Lexicon.h"
 #include "ui/AdvancedSearchWindow.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,6 +25,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +46,7 @@ QStringList lines(QWidget *window, const QString &view)
 {
     const auto *model =
         qobject_cast<const ResultListModel *>(child<QListView>(window, view)->model());
-    return model->lines().toStringList();
+    return model->shownLines();
 }
 
 void setText(QWidget *window, const QString &name, const QString &text)
@@ -66,7 +71,13 @@ private slots:
     void commonWordsByCommonness();
     void constrainedAnagrams();
     void personalVocabulary();
+    void personalListThatCannotBeSaved_data();
+    void personalListThatCannotBeSaved();
+    void personalListThatCannotBeRead();
+    void importThatCannotBeRead();
     void missingRanksGiveANote();
+    void opensReadyToType();
+    void keysAndHelpOfItsPages();
 
 private:
     std::unique_ptr<Lexicon> m_lexicon;
@@ -79,7 +90,9 @@ private:
 
 void TestAdvancedSearchWindow::open(const QString &frequencyFile)
 {
-    m_window = std::make_unique<AdvancedSearchWindow>(*m_lexicon, *m_dialogs, frequencyFile,
+    m_window.reset();
+    m_lexicon->setRanksFile(frequencyFile);
+    m_window = std::make_unique<AdvancedSearchWindow>(*m_lexicon, *m_dialogs,
                                                       m_home->filePath(u"parole-personali.txt"_s));
     m_window->show();
 }
@@ -229,6 +242,149 @@ void TestAdvancedSearchWindow::personalVocabulary()
     QCOMPARE(stored.readAll(), QByteArray("tot\xC3\xB2\n"));
 }
 
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+// A save that fails (the disk full at any byte, fsync, close, rename) leaves the list on disk
+// byte for byte, says why, and the window shows that list, not one that was never written.
+void TestAdvancedSearchWindow::personalListThatCannotBeSaved_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<qsizetype>("atByte");
+    QTest::addColumn<int>("error");
+    for (const QString &action : {u"add"_s, u"remove"_s, u"import"_s}) {
+        QTest::addRow("%s, disk full at the first byte", qPrintable(action))
+            << action << int(Failure::FirstByte) << qsizetype(0) << ENOSPC;
+        QTest::addRow("%s, disk full at byte 5", qPrintable(action))
+            << action << int(Failure::Middle) << qsizetype(5) << ENOSPC;
+        QTest::addRow("%s, fsync", qPrintable(action))
+            << action << int(Failure::Fsync) << qsizetype(0) << EIO;
+        QTest::addRow("%s, close", qPrintable(action))
+            << action << int(Failure::Close) << qsizetype(0) << EDQUOT;
+    }
+    QTest::addRow("add, rename") << u"add"_s << int(Failure::Rename) << qsizetype(0) << EXDEV;
+}
+
+void TestAdvancedSearchWindow::personalListThatCannotBeSaved()
+{
+    QFETCH(QString, action);
+    QFETCH(int, failure);
+    QFETCH(qsizetype, atByte);
+    QFETCH(int, error);
+    const QString path = m_home->filePath(u"parole-personali.txt"_s);
+    const QByteArray old("aosta\nroma\n");
+    writeFile(path, old);
+    open(kData + u'/' + CommonnessRanks::kFileName);
+    QWidget *w = m_window.get();
+    m_window->setUserWordsIo(failing(Failure(failure), atByte));
+    child<QTabWidget>(w, u"TabsRA"_s)->setCurrentIndex(2);
+    QListWidget *list = child<QListWidget>(w, u"ListaPersonale"_s);
+    QCOMPARE(list->count(), 2);
+
+    if (action == u"add"_s) {
+        setText(w, u"EditParola"_s, u"Totò"_s);
+        QTest::mouseClick(child<QPushButton>(w, u"AggiungiParola"_s), Qt::LeftButton);
+        // The word stays in the box, to be added again once the disk has room.
+        QCOMPARE(child<QLineEdit>(w, u"EditParola"_s)->text(), u"Totò"_s);
+    } else if (action == u"remove"_s) {
+        list->item(1)->setSelected(true);
+        QTest::mouseClick(child<QPushButton>(w, u"RimuoviParola"_s), Qt::LeftButton);
+    } else {
+        const QString import = m_home->filePath(u"nomi.txt"_s);
+        writeFile(import, "siena\ntrento\n");
+        m_dialogs->openName = import;
+        QTest::mouseClick(child<QPushButton>(w, u"ImportaParole"_s), Qt::LeftButton);
+    }
+    QCOMPARE(contents(path), old);
+    QCOMPARE(m_dialogs->messages.size(), 1);
+    const QString message = m_dialogs->messages.first();
+    QVERIFY2(message.contains(path) && message.contains(qt_error_string(error)),
+             qPrintable(message));
+    QCOMPARE(m_dialogs->icons.first(), Dialogs::Icon::Error);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), u"aosta"_s);
+    QCOMPARE(list->item(1)->text(), u"roma"_s);
+
+    // The list the searches see is the one on disk too.
+    child<QTabWidget>(w, u"TabsRA"_s)->setCurrentIndex(0);
+    setText(w, u"EditQuery"_s, u"*"_s);
+    child<QComboBox>(w, u"TipoVocQ"_s)->setCurrentIndex(2);
+    QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+    QCOMPARE(lines(w, u"ListBoxQ"_s), (QStringList{u"aosta (5)"_s, u"roma (4)"_s}));
+
+    // With the disk mended, the same change goes through.
+    m_window->setUserWordsIo(SafeFileWriter::systemIo());
+    m_dialogs->messages.clear();
+    child<QTabWidget>(w, u"TabsRA"_s)->setCurrentIndex(2);
+    setText(w, u"EditParola"_s, u"Totò"_s);
+    QTest::mouseClick(child<QPushButton>(w, u"AggiungiParola"_s), Qt::LeftButton);
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(contents(path), QByteArray("aosta\nroma\ntot\xC3\xB2\n"));
+}
+
+// A list that is there but cannot be read is reported and never written over.
+void TestAdvancedSearchWindow::personalListThatCannotBeRead()
+{
+    const QString path = m_home->filePath(u"parole-personali.txt"_s);
+    const QByteArray old("aosta\nroma\n");
+    writeFile(path, old);
+    RegularFile::setReadFunction(failingRead(0, EIO));
+    open(kData + u'/' + CommonnessRanks::kFileName);
+    RegularFile::setReadFunction({});
+    QWidget *w = m_window.get();
+    child<QTabWidget>(w, u"TabsRA"_s)->setCurrentIndex(2);
+    const QString note = child<QLabel>(w, u"NotePersonale"_s)->text();
+    QVERIFY2(note.contains(path) && note.contains(qt_error_string(EIO)), qPrintable(note));
+    QVERIFY(!child<QPushButton>(w, u"AggiungiParola"_s)->isEnabled());
+    QVERIFY(!child<QPushButton>(w, u"ImportaParole"_s)->isEnabled());
+    QVERIFY(!child<QLineEdit>(w, u"EditParola"_s)->isEnabled());
+    m_window.reset();
+    QCOMPARE(contents(path), old);
+}
+
+// "Importa..." reads the chosen file the checked way: a read error or a FIFO is reported, and
+// the list and its file stay as they were.
+void TestAdvancedSearchWindow::importThatCannotBeRead()
+{
+    QWidget *w = m_window.get();
+    child<QTabWidget>(w, u"TabsRA"_s)->setCurrentIndex(2);
+    const QString import = m_home->filePath(u"nomi.txt"_s);
+    writeFile(import, "siena\ntrento\n");
+    m_dialogs->openName = import;
+    RegularFile::setReadFunction(failingRead(4, EIO));
+    QTest::mouseClick(child<QPushButton>(w, u"ImportaParole"_s), Qt::LeftButton);
+    RegularFile::setReadFunction({});
+    const QString fifo = m_home->filePath(u"coda.txt"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    m_dialogs->openName = fifo;
+    QTest::mouseClick(child<QPushButton>(w, u"ImportaParole"_s), Qt::LeftButton);
+
+    QCOMPARE(m_dialogs->messages.size(), 2);
+    QVERIFY2(m_dialogs->messages[0].contains(import) &&
+                 m_dialogs->messages[0].contains(qt_error_string(EIO)),
+             qPrintable(m_dialogs->messages[0]));
+    QVERIFY2(m_dialogs->messages[1].contains(fifo) &&
+                 m_dialogs->messages[1].contains(u"non è un file normale"_s, Qt::CaseInsensitive),
+             qPrintable(m_dialogs->messages[1]));
+    QCOMPARE(child<QListWidget>(w, u"ListaPersonale"_s)->count(), 0);
+    QVERIFY(!QFileInfo::exists(m_home->filePath(u"parole-personali.txt"_s)));
+}
+
 void TestAdvancedSearchWindow::missingRanksGiveANote()
 {
     open(m_home->filePath(u"assente.frq"_s));
@@ -239,6 +395,38 @@ void TestAdvancedSearchWindow::missingRanksGiveANote()
     QCOMPARE(m_dialogs->messages, QStringList{CommonnessRanks::missingNote()});
     // The search still runs, in alphabetical order.
     QCOMPARE(lines(w, u"ListBoxQ"_s).first(), u"casa (4)"_s);
+}
+
+void TestAdvancedSearchWindow::opensReadyToType()
+{
+    // No run yet: no Stop to hold the focus, which is in the first box of the first tab.
+    QWidget *w = m_window.get();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(!child<QPushButton>(w, u"StopRA"_s)->isVisible());
+    QCOMPARE(child<QLabel>(w, u"BarTimeRA"_s)->text(), u"Tempo: 0.000"_s);
+    QCOMPARE(child<QTabWidget>(w, u"TabsRA"_s)->currentIndex(), 0);
+    QCOMPARE(w->focusWidget(), child<QLineEdit>(w, u"EditQuery"_s));
+}
+
+void TestAdvancedSearchWindow::keysAndHelpOfItsPages()
+{
+    QWidget *w = m_window.get();
+    QApplication::setActiveWindow(w);
+    auto *query = child<QLineEdit>(w, u"EditQuery"_s);
+    query->setFocus();
+    setText(w, u"EditQuery"_s, u"c*"_s);
+    QTest::keyClick(query, Qt::Key_Return);
+    QTest::keyClick(query, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY2(m_dialogs->clipboard.contains(u"casa (4)"_s), qPrintable(m_dialogs->clipboard));
+
+    // F1 opens the window's section of the help; without a browser, in a window of its own.
+    QTest::keyClick(query, Qt::Key_F1);
+    QCOMPARE(m_dialogs->opened.size(), 1);
+    QCOMPARE(m_dialogs->opened.constLast().fragment(), u"ricerca-avanzata"_s);
+    m_dialogs->urlOpens = false;
+    QTest::mouseClick(child<QPushButton>(w, u"AiutoQ"_s), Qt::LeftButton);
+    auto *help = w->findChild<QDialog *>(u"HelpWindow"_s);
+    QVERIFY(help && help->isVisible());
 }
 
 QTEST_MAIN(TestAdvancedSearchWindow)

@@ -185,7 +185,8 @@ private slots:
 
     void headingClicksSortUpThenDown()
     {
-        // Empty cells in between: going up they stay in place, going down the filled rows rise.
+        // Empty cells in between: the first click sorts every candidate at once, upwards, and
+        // the empty rows go below them; the next click goes down.
         typeIntoCell(0, 0, u"delta"_s);
         typeIntoCell(1, 0, u"alfa"_s);
         typeIntoCell(3, 0, u"charlie"_s);
@@ -194,27 +195,76 @@ private slots:
         QTest::mouseClick(button(u"btnElaboraAFA"_s), Qt::LeftButton);
         const QStringList alfa = {u"ALFA"_s, u"Sì"_s, u"0/4"_s, u"0 %"_s};
         const QStringList empty = {QString(), QString(), QString(), QString()};
+        QHeaderView *header = m_grid->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), -1); // no arrow before the first sort
 
         clickHeading(0);
-        QCOMPARE(column(0, 6), (QStringList{u"ALFA"_s, u"DELTA"_s, QString(), u"BRAVO"_s,
-                                            u"CHARLIE"_s, QString()}));
+        QCOMPARE(column(0, 6), (QStringList{u"ALFA"_s, u"BRAVO"_s, u"CHARLIE"_s, u"DELTA"_s,
+                                            QString(), QString()}));
         QCOMPARE(rows(1), (Rows{alfa}));
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
 
         clickHeading(0);
         QCOMPARE(column(0, 6), (QStringList{u"DELTA"_s, u"CHARLIE"_s, u"BRAVO"_s, u"ALFA"_s,
                                             QString(), QString()}));
         QCOMPARE(rows(4).last(), alfa);
         QCOMPARE(rows(5).last(), empty);
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
 
-        // The direction is shared: after two sorts the next one goes up, on any column.
+        // The direction is shared: after two sorts the next one goes up, on any column. Only
+        // ALFA has moved letters; the candidates without them follow in the order they stood.
         clickHeading(2);
-        QCOMPARE(column(0, 6), (QStringList{u"DELTA"_s, u"CHARLIE"_s, u"BRAVO"_s, u"ALFA"_s,
+        QCOMPARE(column(0, 6), (QStringList{u"ALFA"_s, u"DELTA"_s, u"CHARLIE"_s, u"BRAVO"_s,
                                             QString(), QString()}));
+        QCOMPARE(header->sortIndicatorSection(), 2);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
         clickHeading(0);
         QCOMPARE(column(0, 6), (QStringList{u"DELTA"_s, u"CHARLIE"_s, u"BRAVO"_s, u"ALFA"_s,
                                             QString(), QString()}));
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         clickHeading(0);
         QCOMPARE(column(0, 4), (QStringList{u"ALFA"_s, u"BRAVO"_s, u"CHARLIE"_s, u"DELTA"_s}));
+    }
+
+    void closingWithCandidatesAsksFirst_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << u"esc"_s;
+        QTest::newRow("title bar") << u"close"_s;
+    }
+    void closingWithCandidatesAsksFirst()
+    {
+        QFETCH(QString, how);
+        const auto closeWindow = [&] {
+            if (how == u"esc"_s)
+                QTest::keyClick(m_window.get(), Qt::Key_Escape);
+            else
+                m_window->close();
+        };
+        // An empty table closes at once.
+        closeWindow();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(m_dialogs->questions.isEmpty());
+
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        typeIntoCell(2, 0, u"roma"_s);
+        typeIntoCell(5, 0, u"amor"_s, false); // still in its editor
+        m_dialogs->answerYes = false;
+        closeWindow();
+        QCOMPARE(m_dialogs->questions, QStringList{u"Chiudere e perdere la tabella?"_s});
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(cell(2, 0), u"ROMA"_s);
+        QCOMPARE(cell(5, 0), u"AMOR"_s);
+
+        m_dialogs->answerYes = true;
+        closeWindow();
+        QCOMPARE(m_dialogs->questions.size(), 2);
+        QVERIFY(!m_window->isVisible());
     }
 
     void theCurrentRowFollowsItsPhrase()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "tools/AnagramAnalysis.h"
+#include "phrase/AnagramAnalysis.h"
 
 #include <QTest>
 
@@ -147,9 +147,12 @@ private slots:
         QTest::addColumn<QStringList>("column");
         QTest::addColumn<bool>("directOrder");
         QTest::addColumn<QStringList>("sorted");
-        QTest::newRow("ascending: empty cells stay, the blocks between them sorted")
+        QTest::newRow("ascending: every filled cell sorted, the empty ones after them")
             << QStringList{u"C"_s, QString(), u"D"_s, u"B"_s, u"A"_s, QString(), u"E"_s} << true
-            << QStringList{u"C"_s, QString(), u"A"_s, u"B"_s, u"D"_s, QString(), u"E"_s};
+            << QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, QString(), QString()};
+        QTest::newRow("ascending: empty cells on top go down")
+            << QStringList{QString(), QString(), u"B"_s, u"A"_s} << true
+            << QStringList{u"A"_s, u"B"_s, QString(), QString()};
         QTest::newRow("descending: filled cells rise above the empty ones")
             << QStringList{u"C"_s, QString(), u"D"_s, u"B"_s, u"A"_s, QString(), u"E"_s} << false
             << QStringList{u"E"_s, u"D"_s, u"C"_s, u"B"_s, u"A"_s, QString(), QString()};
@@ -175,6 +178,14 @@ private slots:
             QCOMPARE(result.from.size(), rows.size());
             for (qsizetype i = 0; i < result.rows.size(); ++i)
                 QCOMPARE(result.rows.at(i), rows.at(result.from.at(i)));
+            // The rows whose cell is empty keep the order they stood in.
+            qsizetype lastEmpty = -1;
+            for (qsizetype i = 0; i < result.rows.size(); ++i) {
+                if (result.rows.at(i)[std::size_t(at)].isEmpty()) {
+                    QVERIFY(result.from.at(i) > lastEmpty);
+                    lastEmpty = result.from.at(i);
+                }
+            }
             QList<qsizetype> origins = result.from;
             std::sort(origins.begin(), origins.end());
             for (qsizetype i = 0; i < origins.size(); ++i)

@@ -4,7 +4,9 @@
 #include "lexicon/WordList.h"
 #include "search/AnagramLists.h"
 #include "search/AnagramSearch.h"
-#include "search/LineListSink.h"
+#include "RowLines.h"
+#include "search/RowListSink.h"
+#include "search/WordsFormat.h"
 #include "search/RunTexts.h"
 
 #include <QRandomGenerator>
@@ -36,12 +38,21 @@ struct Outcome
 */
 Outcome literalRun(const QStringList &vocabulary, const QString &typed, WordCounts ticked)
 {
+    // Only the letters of the phrase, each capital lowered, accented ones too.
     QString letters;
     for (const QChar c : typed) {
-        if (c != u' ')
-            letters += c;
+        switch (c.category()) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
+            letters += c.toLower();
+            break;
+        default:
+            break;
+        }
     }
-    letters = StringUtils::toLowerAscii(letters);
     const qsizetype n = letters.size();
     const QStringList shortWords{u"a"_s, u"e"_s, u"i"_s, u"o"_s, u"l"_s, u"d"_s};
 
@@ -107,17 +118,18 @@ Outcome literalRun(const QStringList &vocabulary, const QString &typed, WordCoun
 Outcome engineRun(const WordList &vocabulary, const QString &typed, WordCounts ticked)
 {
     WordList included;
-    LineList anagrams;
-    LineList includedLines;
-    LineListSink anagramSink(anagrams);
-    LineListSink includedSink(includedLines);
+    RowList anagrams;
+    RowList includedLines;
+    RowListSink anagramSink(anagrams);
+    RowListSink includedSink(includedLines);
     AnagramSearch search(vocabulary, typed, ticked);
     const RunResult result = search.run(included, includedSink, anagramSink);
     if (result.end != RunEnd::Completed)
         return {{u"run did not complete"_s}, {}, -1};
     AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
                               anagrams, includedLines);
-    return {anagrams.toStringList(), includedLines.toStringList(), result.count};
+    return {RowLines::text<WordsFormat>(anagrams, included),
+            RowLines::text<WordsFormat>(includedLines, included), result.count};
 }
 
 Outcome engineRun(const QStringList &vocabulary, const QString &typed, WordCounts ticked)
@@ -185,12 +197,59 @@ private slots:
         QCOMPARE(StringUtils::CoversLetters(letters, text, count), covers);
     }
 
+    void letterString_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("spaces and capitals") << u"Ab Ba"_s << u"abba"_s;
+        QTest::newRow("accented capitals lowered") << u"ÀB È"_s << u"àbè"_s;
+        QTest::newRow("only spaces") << u"  "_s << QString();
+        QTest::newRow("apostrophe") << u"l'amore"_s << u"lamore"_s;
+        QTest::newRow("apostrophe after a word") << u"un'ala"_s << u"unala"_s;
+        QTest::newRow("punctuation and accent") << u"la vita, è bella!"_s << u"lavitaèbella"_s;
+        QTest::newRow("tab and digit") << u"l'Ago\t1"_s << u"lago"_s;
+        QTest::newRow("question mark, quotes, dash") << u"«Perché?» - disse"_s << u"perchédisse"_s;
+        QTest::newRow("no letter at all") << u"12, 3!"_s << QString();
+    }
     void letterString()
     {
-        QCOMPARE(AnagramSearch::letterString(u"Ab Ba"), u"abba"_s);
-        QCOMPARE(AnagramSearch::letterString(u"ÀB"), u"Àb"_s);
-        QCOMPARE(AnagramSearch::letterString(u"  "), QString());
-        QCOMPARE(AnagramSearch::letterString(u"l'Ago\t1"), u"l'ago\t1"_s);
+        QFETCH(QString, typed);
+        QFETCH(QString, letters);
+        QCOMPARE(AnagramSearch::letterString(typed), letters);
+    }
+
+    void phrasesAsPeopleWriteThem_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("anagrams");
+        const QString one = u"--- 1 parola:"_s;
+        const QString two = u"--- 2 parole:"_s;
+        QTest::newRow("apostrophe")
+            << u"l'amore"_s << QStringList{one,         QString(), u"malore"_s, u"molare"_s,
+                                           u"morale"_s, QString(), two,         QString()};
+        QTest::newRow("apostrophe between two words")
+            << u"un'ala"_s << QStringList{one, QString(), QString(), two, QString(), u"ala un"_s};
+        // The 1- and 2-word lines are compared with the text as typed.
+        QTest::newRow("typed as a line is left out")
+            << u"ala un"_s << QStringList{QString(), u" Nessun anagramma trovato."_s};
+        QTest::newRow("typed with a comma is listed")
+            << u"ala, un"_s << QStringList{one, QString(), QString(), two, QString(), u"ala un"_s};
+        QTest::newRow("punctuation, accented capital")
+            << u"PERCHÉ? NO!"_s
+            << QStringList{one, QString(), QString(), two, QString(), u"no perché"_s};
+        QTest::newRow("digits and tab")
+            << u"morale\t1"_s << QStringList{one,         QString(), u"malore"_s, u"molare"_s,
+                                             u"morale"_s, QString(), two,         QString()};
+    }
+    void phrasesAsPeopleWriteThem()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, anagrams);
+        const QStringList vocabulary{u"ala"_s, u"malore"_s, u"molare"_s, u"morale"_s,
+                                     u"no"_s,  u"perché"_s, u"un"_s,     u"Perché"_s};
+        const Outcome out = engineRun(vocabulary, typed, kOneTwo);
+        QCOMPARE(out.anagrams, anagrams);
+        QCOMPARE(out, literalRun(vocabulary, typed, kOneTwo));
     }
 
     void aLongerTextIsCutAtTheBoxLength()
@@ -303,15 +362,16 @@ private slots:
 
         // Before the end-of-run display each ticked section is its heading and two empty lines.
         WordList included;
-        LineList anagrams;
-        LineList includedLines;
-        LineListSink anagramSink(anagrams);
-        LineListSink includedSink(includedLines);
+        RowList anagrams;
+        RowList includedLines;
+        RowListSink anagramSink(anagrams);
+        RowListSink includedSink(includedLines);
         const WordList searchWords = WordList::fromStrings({u"casa"_s});
         AnagramSearch search(searchWords, u"   "_s, kOneTwo);
         search.run(included, includedSink, anagramSink);
-        QCOMPARE(anagrams.toStringList(), (QStringList{u"--- 1 parola:"_s, QString(), QString(),
-                                                       u"--- 2 parole:"_s, QString(), QString()}));
+        QCOMPARE(RowLines::text<WordsFormat>(anagrams, included),
+                 (QStringList{u"--- 1 parola:"_s, QString(), QString(), u"--- 2 parole:"_s,
+                              QString(), QString()}));
     }
 
     void noBoxTicked()
@@ -323,22 +383,32 @@ private slots:
 
     void showAnaAndTotals()
     {
-        LineList anagrams;
-        anagrams.append(QStringList{u"--- 1 parola:"_s, QString(), QString()});
-        LineList included;
+        RowList anagrams;
+        anagrams.appendLines(QStringList{u"--- 1 parola:"_s, QString(), QString()});
+        RowList included;
         QCOMPARE(AnagramLists::completeRun(0, 0, AnagramLists::Shown::Anagrams, anagrams, included),
                  u"Totale: 0"_s);
-        QCOMPARE(anagrams.toStringList(),
+        QCOMPARE(RowLines::text<WordsFormat>(anagrams, WordList()),
                  (QStringList{QString(), u" Nessun anagramma trovato."_s}));
-        QCOMPARE(included.toStringList(), (QStringList{QString(), u" Nessuna parola inclusa."_s}));
+        QCOMPARE(RowLines::text<WordsFormat>(included, WordList()),
+                 (QStringList{QString(), u" Nessuna parola inclusa."_s}));
 
-        LineList some;
-        some.append(QStringList{u"--- 1 parola:"_s, QString(), u"casa"_s, QString()});
-        LineList words;
-        words.append(QStringList{u"casa"_s, u"sa"_s});
+        RowList some;
+        const WordList casa = WordList::fromStrings({u"casa"_s, u"sa"_s});
+        some.appendLines(QStringList{u"--- 1 parola:"_s, QString()});
+        ResultRow row;
+        row.addEntry(0, 0);
+        some.append(row);
+        some.append(ResultRow::blank());
+        RowList words;
+        words.append(row);
+        row.reset();
+        row.addEntry(0, 1);
+        words.append(row);
         QCOMPARE(AnagramLists::completeRun(1, 2, AnagramLists::Shown::IncludedWords, some, words),
                  u"Totale: 2"_s);
-        QCOMPARE(some.toStringList(), (QStringList{u"--- 1 parola:"_s, QString(), u"casa"_s}));
+        QCOMPARE(RowLines::text<WordsFormat>(some, casa),
+                 (QStringList{u"--- 1 parola:"_s, QString(), u"casa"_s}));
         QCOMPARE(words.count(), 2);
         QCOMPARE(AnagramLists::total(AnagramLists::Shown::Anagrams, 12, 40), u"Totale: 12"_s);
         QCOMPARE(AnagramLists::total(AnagramLists::Shown::IncludedWords, 12, 40), u"Totale: 40"_s);
@@ -362,10 +432,10 @@ private slots:
         }
         vocabulary << u"zvut"_s;
         WordList included;
-        LineList anagrams;
-        LineList includedLines;
-        LineListSink anagramSink(anagrams);
-        LineListSink includedSink(includedLines);
+        RowList anagrams;
+        RowList includedLines;
+        RowListSink anagramSink(anagrams);
+        RowListSink includedSink(includedLines);
         const WordCounts one = {true, false, false, false, false};
         const WordList searchWords = WordList::fromStrings(vocabulary);
         AnagramSearch search(searchWords, letters, one);
@@ -390,20 +460,20 @@ private slots:
         const WordList list = WordList::fromStrings(vocabulary);
 
         WordList included;
-        LineList all;
-        LineList allIncluded;
-        LineListSink counting(all);
-        LineListSink countingIncluded(allIncluded);
+        RowList all;
+        RowList allIncluded;
+        RowListSink counting(all);
+        RowListSink countingIncluded(allIncluded);
         AnagramSearch complete(list, u"abab"_s, kOneTwo);
         QCOMPARE(complete.run(included, countingIncluded, counting).end, RunEnd::Completed);
         QCOMPARE(complete.count(), 45150);
         QCOMPARE(counting.pumpCount(), int(complete.steps() / kPumpInterval));
         QVERIFY(counting.pumpCount() >= 4);
 
-        LineList lines;
-        LineList includedLines;
-        LineListSink sink(lines);
-        LineListSink includedSink(includedLines);
+        RowList lines;
+        RowList includedLines;
+        RowListSink sink(lines);
+        RowListSink includedSink(includedLines);
         AnagramSearch search(list, u"abab"_s, kOneTwo);
         int countAtStop = -1;
         sink.setPump([&search, &countAtStop, &sink] {
@@ -418,8 +488,8 @@ private slots:
         QVERIFY(result.count > 0 && result.count < 45150);
         // The lines so far: a prefix of the complete run, the 2-word section without its end.
         QCOMPARE(lines.count(), result.count + 5);
-        const QStringList got = lines.toStringList();
-        QCOMPARE(got, all.toStringList().mid(0, got.size()));
+        const QStringList got = RowLines::text<WordsFormat>(lines, included);
+        QCOMPARE(got, RowLines::text<WordsFormat>(all, included).mid(0, got.size()));
         QVERIFY(!got.last().isEmpty());
     }
 
@@ -429,10 +499,10 @@ private slots:
         QStringList vocabulary(20000, u"xy"_s);
         vocabulary << u"abcd"_s << u"xyxy"_s;
         WordList included;
-        LineList lines;
-        LineList includedLines;
-        LineListSink sink(lines);
-        LineListSink includedSink(includedLines);
+        RowList lines;
+        RowList includedLines;
+        RowListSink sink(lines);
+        RowListSink includedSink(includedLines);
         sink.setPump([] { return true; });
         const WordList searchWords = WordList::fromStrings(vocabulary);
         AnagramSearch search(searchWords, u"abcdxyxy"_s, kOneTwo);
@@ -440,32 +510,33 @@ private slots:
         QCOMPARE(result.end, RunEnd::Stopped);
         QCOMPARE(result.count, 0);
         // The Stop button's close of the run frame: no anagram, so the no-result lines.
-        RunTexts::closeList(SearchKind::Anagramma, result.count, lines);
-        QCOMPARE(lines.toStringList(), (QStringList{QString(), u" Nessun anagramma trovato."_s}));
+        RunTexts::closeList(RunTexts::anagramsFound(), result.count, lines);
+        QCOMPARE(RowLines::text<WordsFormat>(lines, included),
+                 (QStringList{QString(), u" Nessun anagramma trovato."_s}));
     }
 
     void aFullListEndsTheRun()
     {
         const QStringList vocabulary{u"roma"_s, u"amor"_s, u"ramo"_s, u"mora"_s};
         WordList included;
-        LineList lines;
-        LineList includedLines;
-        LineListSink sink(lines, 4);
-        LineListSink includedSink(includedLines);
+        RowList lines;
+        RowList includedLines;
+        RowListSink sink(lines, 4);
+        RowListSink includedSink(includedLines);
         const WordList searchWords = WordList::fromStrings(vocabulary);
         AnagramSearch search(searchWords, u"orma"_s, kOneTwo);
         const RunResult result = search.run(included, includedSink, sink);
         QCOMPARE(result.end, RunEnd::Overflowed);
         QCOMPARE(result.count, 2);
         QVERIFY(search.searchStarted());
-        QCOMPARE(lines.toStringList(),
+        QCOMPARE(RowLines::text<WordsFormat>(lines, included),
                  (QStringList{u"--- 1 parola:"_s, QString(), u"roma"_s, u"amor"_s}));
 
         // A full ListBoxPI ends the run before the search phase.
-        LineList words;
-        LineList anagrams;
-        LineListSink smallIncluded(words, 2);
-        LineListSink anagramSink(anagrams);
+        RowList words;
+        RowList anagrams;
+        RowListSink smallIncluded(words, 2);
+        RowListSink anagramSink(anagrams);
         const WordList earlyWords = WordList::fromStrings(vocabulary);
         AnagramSearch early(earlyWords, u"orma"_s, kOneTwo);
         const RunResult first = early.run(included, smallIncluded, anagramSink);

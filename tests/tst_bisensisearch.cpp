@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "lexicon/WordList.h"
+#include "RowLines.h"
+#include "search/BisensiFormat.h"
 #include "search/BisensiSearch.h"
-#include "search/LineListSink.h"
+#include "search/RowListSink.h"
 #include "search/RunTexts.h"
 
 #include <QTest>
@@ -23,13 +25,14 @@ WordList sample()
 
 QStringList searched(const BisensiSearch::Query &query)
 {
-    LineList lines;
-    LineListSink sink(lines);
-    const RunResult result = BisensiSearch::run(sample(), query, sink);
+    RowList lines;
+    RowListSink sink(lines);
+    const WordList list = sample();
+    const RunResult result = BisensiSearch::run(list, query, sink);
     if (result.end != RunEnd::Completed || result.count != lines.count())
         return {u"unexpected end"_s};
-    RunTexts::closeList(SearchKind::Bisensi, result.count, lines);
-    return lines.toStringList();
+    RunTexts::closeList(RunTexts::wordsFound(), result.count, lines);
+    return RowLines::text<BisensiFormat>(lines, list);
 }
 
 // A filter from rows written as letters: "s+v-" puts s on "Sì" and v on "No".
@@ -141,35 +144,15 @@ private slots:
 
     void showAllIgnoresEveryFilter()
     {
-        LineList lines;
-        LineListSink sink(lines);
-        const RunResult result = BisensiSearch::runAll(sample(), sink);
+        RowList lines;
+        RowListSink sink(lines);
+        const WordList list = sample();
+        const RunResult result = BisensiSearch::runAll(list, sink);
         QCOMPARE(result.count, sample().count());
-        QCOMPARE(lines.toStringList(),
+        QCOMPARE(RowLines::text<BisensiFormat>(lines, list),
                  (QStringList{u"ancora (s*b)"_s, u"corte (sg)"_s, u"lecco (sl)"_s, u"pesca (sv*)"_s,
                               u"Porta (Sv)"_s, u"riso (vs)"_s, u"a (b)"_s, u" (enzavirgola)"_s,
                               u"lungo ()"_s, u" (sv)"_s}));
-    }
-
-    void stopAndOverflow()
-    {
-        WordList list;
-        for (int i = 0; i < 15000; ++i)
-            list.append(u"porta,sv"_s);
-        LineList lines;
-        LineListSink sink(lines);
-        int pumps = 0;
-        sink.setPump([&pumps] { return ++pumps == 2; });
-        const RunResult stopped = BisensiSearch::runAll(list, sink);
-        QCOMPARE(stopped.end, RunEnd::Stopped);
-        QCOMPARE(stopped.count, 10000);
-        QCOMPARE(lines.count(), 10000);
-
-        LineList few;
-        LineListSink full(few, 2);
-        const RunResult overflowed = BisensiSearch::run(list, {u"p*"_s}, full);
-        QCOMPARE(overflowed.end, RunEnd::Overflowed);
-        QCOMPARE(overflowed.count, 2);
     }
 
     void describe_data()

@@ -3,7 +3,7 @@
 // The page "Lavagna" driven as a user drives it: typing, the buttons, the mouse on the board.
 #include "RecordingDialogs.h"
 #include "board/BoardPage.h"
-#include "board/LetterBoard.h"
+#include "phrase/LetterBoard.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

@@ -4,12 +4,14 @@
 #include "cli/CliApp.h"
 #include "io/RegularFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 
 #if defined(__has_feature)
 #define VERBIX_HAS_FEATURE(name) __has_feature(name)
@@ -128,6 +130,22 @@ private slots:
         QTest::newRow("anagram, complete vocabulary")
             << QStringList{u"anagram"_s, u"--vocab=completo"_s, u"roma"_s}
             << QByteArray("--- 1 parola:\n\namor\n\n--- 2 parole:\n\n");
+        // Phrases as people write them: only their letters count, capitals lowered.
+        QTest::newRow("anagram, apostrophe")
+            << QStringList{u"anagram"_s, u"l'amor"_s}
+            << QByteArray("--- 1 parola:\n\n\n--- 2 parole:\n\namor l\nl mora\nl ramo\nl roma\n");
+        QTest::newRow("anagram, punctuation and capitals")
+            << QStringList{u"anagram"_s, u"OTTO!"_s, u"--words=1"_s}
+            << QByteArray("--- 1 parola:\n\notto\n");
+        QTest::newRow("anagram, digit and tab")
+            << QStringList{u"anagram"_s, u"roma\t2"_s}
+            << QByteArray("--- 1 parola:\n\namor\nmora\nramo\nroma\n\n--- 2 parole:\n\n");
+        QTest::newRow("anagram, accented capital lowered")
+            << QStringList{u"anagram"_s, u"--vocab=completo"_s, u"\u00c0NCORA"_s, u"--words=1"_s}
+            << QByteArray("--- 1 parola:\n\n\xc3\xa0ncora\n");
+        QTest::newRow("anagram, a line unlike the text as typed is listed")
+            << QStringList{u"anagram"_s, u"a, roma"_s, u"--words=2"_s}
+            << QByteArray("--- 2 parole:\n\na amor\na mora\na ramo\na roma\n");
         QTest::newRow("letters")
             << QStringList{u"letters"_s, u"oca"_s}
             << QByteArray("\xc3\xa0ncora (6) [+\xc3\xa0nr]\ncasolare (8) [+slare]\ncosa (4) [+s]\n"
@@ -234,8 +252,20 @@ private slots:
         QTest::newRow("analyze: capitals as built")
             << QStringList{u"analyze"_s, u"Ada"_s, u"--skip=zeppe,scarti,spostamenti"_s}
             << QByteArray("--- Lunghezza parola:\n\n3 caratteri (2 lettere,1 spazio)\n\n"
-                          "--- Cambi:\n\nada\nAla\n\n--- Scambi:\n\nadA\n\n"
+                          "--- Cambi:\n\nAla\n\n--- Scambi:\n\n\n"
                           "--- Palindromi/antipodi:\n\nadA (palindromo)\n\n");
+        QTest::newRow("analyze: each word once, never the text itself")
+            << QStringList{u"analyze"_s, u"alla"_s}
+            << QByteArray("--- Lunghezza parola:\n\n4 caratteri (4 lettere,0 spazi)\n\n"
+                          "--- Cambi:\n\n\n--- Zeppe:\n\n\n--- Scarti:\n\nala\n\n"
+                          "--- Scambi:\n\n\n--- Spostamenti:\n\n\n"
+                          "--- Palindromi/antipodi:\n\nalla (palindromo)\n\n");
+        QTest::newRow("analyze: a zeppa made twice is listed once")
+            << QStringList{u"analyze"_s, u"ala"_s}
+            << QByteArray("--- Lunghezza parola:\n\n3 caratteri (3 lettere,0 spazi)\n\n"
+                          "--- Cambi:\n\nada\n\n--- Zeppe:\n\nalla\n\n--- Scarti:\n\n\n"
+                          "--- Scambi:\n\n\n--- Spostamenti:\n\n\n"
+                          "--- Palindromi/antipodi:\n\nala (palindromo)\n\n");
         QTest::newRow("analyze: a phrase read backwards")
             << QStringList{u"--skip"_s, u"cambi,zeppe,scarti,scambi,spostamenti"_s, u"analyze"_s,
                            u"i topi"_s}
@@ -311,10 +341,16 @@ private slots:
         QTest::newRow("cernita totale") << QStringList{u"cernita"_s, u"Èe"_s} << QByteArray()
                                         << QByteArray("\nE' una cernita totale.\n");
         QTest::newRow("cfa") << QStringList{u"cfa"_s, u"l'ora"_s, u"loro"_s} << QByteArray()
-                             << QByteArray("'A\nO\nLe frasi non coincidono.\n");
-        QTest::newRow("cfa: accents upper-cased, not folded")
+                             << QByteArray("A\nO\nLe frasi non coincidono.\n");
+        QTest::newRow("cfa: accents folded")
             << QStringList{u"cfa"_s, u"perché"_s, u"PERCHE"_s} << QByteArray()
-            << QByteArray("\xc3\x89\nE\nLe frasi non coincidono.\n");
+            << QByteArray("\n\nLe frasi coincidono.\n");
+        QTest::newRow("cfa: apostrophe, punctuation and an accented capital")
+            << QStringList{u"cfa"_s, u"l'ala, perché?"_s, u"alla perche"_s} << QByteArray()
+            << QByteArray("\n\nLe frasi coincidono.\n");
+        QTest::newRow("cfa: digits ignored, letters only in the excess")
+            << QStringList{u"cfa"_s, u"È l'ora 12"_s, u"lo re!"_s} << QByteArray()
+            << QByteArray("A\n\nLe frasi non coincidono.\n");
         QTest::newRow("cfa: blanks") << QStringList{u"cfa"_s, u"roma"_s, u" a m o r "_s}
                                      << QByteArray() << QByteArray("\n\nLe frasi coincidono.\n");
         QTest::newRow("afa: arguments")
@@ -410,8 +446,8 @@ private slots:
         const Outcome outcome =
             runCli({u"afa"_s, u"ab"_s, QString(300, u'b') + QString(300, u'a')}, kGames);
         QCOMPARE(outcome.status, 0);
-        QVERIFY(outcome.out.endsWith("\tNo (in eccesso: " + QByteArray(299, 'B') +
-                                     QByteArray(299, 'A') + ")\t\t\n"));
+        QVERIFY(outcome.out.endsWith(QByteArray("\tNo (in eccesso: " + QByteArray(299, 'B') +
+                                                QByteArray(299, 'A') + ")\t\t\n")));
     }
 
     void aMissingWordFileEndsWithStatusOne()
@@ -420,7 +456,11 @@ private slots:
         const Outcome outcome = runCli({u"symbols"_s}, empty.path());
         QCOMPARE(outcome.status, 1);
         QCOMPARE(outcome.out, QByteArray());
-        QCOMPARE(outcome.err, QByteArray("Errore nel caricamento del vocabolario.\n"));
+        // The load message, then the file and the reason.
+        QCOMPARE(outcome.err, (u"Errore nel caricamento del vocabolario.\n"_s +
+                               QDir(empty.path()).filePath(u"verbix2.voc"_s) + u": "_s +
+                               qt_error_string(ENOENT) + u"\n"_s)
+                                  .toUtf8());
     }
 
     // A list is decoded when a command first needs it: a word file that fails then (here it
@@ -452,7 +492,9 @@ private slots:
         };
         QCOMPARE(status, 1);
         QCOMPARE(contents(out), QByteArray());
-        QCOMPARE(contents(err), QByteArray("Errore nel caricamento del vocabolario.\n"));
+        QCOMPARE(contents(err), (u"Errore nel caricamento del vocabolario.\n"_s + voc +
+                                 u": Il file è cambiato mentre veniva letto.\n"_s)
+                                    .toUtf8());
     }
 
     void helpAndVersion()
@@ -460,6 +502,15 @@ private slots:
         const Outcome help = runCli({u"--help"_s});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("pattern PATTERN"));
+        // What the usage says of the options agrees with what they do (see the tables above
+        // and tst_cliquery): freq puts the commonest first, phrases count by their letters.
+        const QString usage = QString::fromUtf8(help.out).simplified();
+        QVERIFY2(!usage.contains(u"rarest word first"_s), qPrintable(usage));
+        QVERIFY(usage.contains(
+            u"freq: the most common lines first, a line counting as its rarest word"_s));
+        QVERIFY(usage.contains(u"only the letters of PHRASE count"_s));
+        QVERIFY(usage.contains(u"cfa: compares the letters of the two phrases"_s));
+        QVERIFY(usage.contains(u"bifronti lists the palindromes too"_s));
         const Outcome version = runCli({u"--version"_s});
         QCOMPARE(version.out, QByteArray("verbix-cli " VERBIX_VERSION "\n"));
     }
@@ -554,9 +605,9 @@ private slots:
         QByteArray input;
         QByteArray expected;
         for (int i = 0; i < 20000; ++i) {
-            input += i % 2 ? "amor\r\n" : "mora " + QByteArray::number(i) + "\n";
-            expected += i % 2 ? "AMOR\tS\xc3\xac\t4/4\t100 %\n"
-                              : "MORA " + QByteArray::number(i) + "\tS\xc3\xac\t2/4\t50 %\n";
+            input += i % 2 ? QByteArray("amor\r\n") : QByteArray("mora " + QByteArray::number(i) + "\n");
+            expected += i % 2 ? QByteArray("AMOR\tS\xc3\xac\t4/4\t100 %\n")
+                              : QByteArray("MORA " + QByteArray::number(i) + "\tS\xc3\xac\t2/4\t50 %\n");
         }
         const Outcome afa = runCli({u"afa"_s, u"roma"_s}, kGames, input);
         QCOMPARE(afa.status, 0);

@@ -2,11 +2,18 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // verbix-cli's query command and the anagram options of the "Ricerca avanzata" window, run as
 // a script would run them, on a small fixture folder with commonness ranks.
+#include "FailingIo.h"
+#include "cli/CliApp.h"
+#include "io/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +60,8 @@ private slots:
     void missingRanksGiveANote();
     void personalVocabulary();
     void userWordsFile();
+    void userWordsFileThatCannotBeRead_data();
+    void userWordsFileThatCannotBeRead();
 };
 
 void TestCliQuery::results_data()
@@ -74,6 +83,8 @@ void TestCliQuery::results_data()
     QTest::newRow("letter bank, reuse")
         << QStringList{u"query"_s, u"*"_s, u"--only"_s, u"sacr"_s, u"--reuse"_s}
         << QByteArray("a (1)\nara (3)\ncasa (4)\ncassa (5)\nsacra (5)\n");
+    QTest::newRow("letter bank of spaces")
+        << QStringList{u"query"_s, u"a*"_s, u"--only"_s, u"  "_s} << QByteArray("a (1)\nara (3)\n");
     QTest::newRow("range") << QStringList{u"query"_s, u"*a"_s, u"--min=4"_s, u"--max=4"_s}
                            << QByteArray("casa (4)\ncosa (4)\nrosa (4)\nsera (4)\n");
     QTest::newRow("by commonness")
@@ -130,6 +141,8 @@ void TestCliQuery::refused_data()
 
     QTest::newRow("symbol in a set")
         << QStringList{u"query"_s, u"c[a+]"_s} << QByteArray("posizione 4");
+    QTest::newRow("emoji") << QStringList{u"query"_s, u"ca\U0001F600a"_s}
+                           << QByteArray("\xC2\xAB\xF0\x9F\x98\x80\xC2\xBB alla posizione 3");
     QTest::newRow("unclosed set") << QStringList{u"query"_s, u"--"_s, u"-[ab"_s}
                                   << QByteArray("non chiuso");
     QTest::newRow("empty set") << QStringList{u"query"_s, u"[]"_s} << QByteArray("vuoto");
@@ -141,10 +154,10 @@ void TestCliQuery::refused_data()
                                  << QByteArray("--only");
     QTest::newRow("bad order") << QStringList{u"query"_s, u"*"_s, u"--sort=zeta"_s}
                                << QByteArray("--sort");
-    QTest::newRow("personal list for pattern")
-        << QStringList{u"pattern"_s, u"*"_s, u"--vocab=personale"_s} << QByteArray("--vocab");
-    QTest::newRow("anagram by length")
-        << QStringList{u"anagram"_s, u"casa"_s, u"--sort=length"_s} << QByteArray("--sort");
+    QTest::newRow("unknown vocabulary")
+        << QStringList{u"pattern"_s, u"*"_s, u"--vocab=personali"_s} << QByteArray("--vocab");
+    QTest::newRow("alpha where no command had it")
+        << QStringList{u"letters"_s, u"casa"_s, u"--sort=alpha"_s} << QByteArray("--sort");
     QTest::newRow("limit not a number")
         << QStringList{u"query"_s, u"*"_s, u"--limit=tre"_s} << QByteArray("whole number");
 }
@@ -223,6 +236,66 @@ void TestCliQuery::userWordsFile()
         runCli({u"query"_s, u"a*"_s, u"--user-words"_s, dir.filePath(u"assente.txt"_s)});
     QCOMPARE(missing.status, 1);
     QVERIFY(missing.out.isEmpty());
+}
+
+void TestCliQuery::userWordsFileThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read error at the first byte") << u"eio0"_s << qt_error_string(EIO);
+    QTest::newRow("read error at byte 5") << u"eio5"_s << qt_error_string(EIO);
+    QTest::newRow("FIFO") << u"fifo"_s << u"non è un file normale"_s;
+    QTest::newRow("link to a device") << u"device"_s << u"non è un file normale"_s;
+    QTest::newRow("link to nothing") << u"dangling"_s << qt_error_string(ENOENT);
+}
+
+// A --user-words file that cannot be read whole ends the command with status 1 and says which
+// file and why; no list is printed without the user's words.
+void TestCliQuery::userWordsFileThatCannotBeRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"mie.txt"_s);
+    if (kind.startsWith(u"eio"_s)) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("aosta\nsiena\n");
+    } else if (kind == u"fifo"_s) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == u"device"_s) {
+        QVERIFY(QFile::link(u"/dev/null"_s, path));
+    } else {
+        QVERIFY(QFile::link(dir.filePath(u"assente.txt"_s), path));
+    }
+    // The words file is read after the word files: the failing read is armed for it alone.
+    if (kind.startsWith(u"eio"_s)) {
+        const auto fail = failingRead(kind == u"eio0"_s ? 0 : 5, EIO);
+        RegularFile::setBeforeReadHook([path, fail](const QString &read) {
+            if (read == path)
+                RegularFile::setReadFunction(fail);
+        });
+    }
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    const int status = CliApp::run(
+        {u"--data"_s, kData, u"query"_s, u"a*"_s, u"--user-words"_s, path}, stdin, out, err);
+    RegularFile::setBeforeReadHook({});
+    RegularFile::setReadFunction({});
+    const auto contents = [](std::FILE *file) {
+        std::rewind(file);
+        QByteArray bytes;
+        char buffer[256];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            bytes.append(buffer, qsizetype(got));
+        std::fclose(file);
+        return bytes;
+    };
+    const QByteArray printed = contents(out);
+    const QString said = QString::fromUtf8(contents(err));
+    QCOMPARE(status, 1);
+    QCOMPARE(printed, QByteArray());
+    QVERIFY2(said.contains(path) && said.contains(reason, Qt::CaseInsensitive), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestCliQuery)

@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "compound/CompoundFormat.h"
 #include "compound/CompoundIndex.h"
+#include "compound/CompoundRowFormat.h"
 #include "compound/CompoundSearch.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
+#include "search/ShapingSink.h"
 
 #include <QHash>
 #include <QSet>
@@ -19,7 +21,7 @@
 
 using namespace Qt::StringLiterals;
 using Mode = CompoundSearch::Mode;
-using Order = CompoundSearch::Order;
+using Order = RowView::Order;
 
 Q_DECLARE_METATYPE(CompoundScheme)
 
@@ -220,14 +222,14 @@ std::set<Line> reference(const QStringList &words, CompoundScheme scheme, const 
     return lines;
 }
 
-class CollectingSink final : public CompoundSink
+class CollectingSink final : public ResultSink
 {
 public:
-    bool add(const CompoundRecord &record) override
+    bool append(const ResultRow &row) override
     {
         if (refuseAfter >= 0 && records.size() >= refuseAfter)
             return false;
-        records.append(record);
+        records.append(CompoundRowFormat::record(row));
         return true;
     }
     bool pump(int found) override
@@ -364,8 +366,30 @@ CompoundSearch::Query queryOf(const Filters &f)
     q.contains = f.contains;
     q.fixedPart = f.fixedPart;
     q.fixedWord = f.fixedWord;
-    q.commonThreshold = f.threshold;
     return q;
+}
+
+/*!
+    The run of q as a list shows it: its rows through the list's order, its
+    filter "solo parole comuni" (shape) and limit, the words ranked by ranks.
+    Whether the limit cut the run short goes in limitReached.
+*/
+RunResult shapedRun(const CompoundIndex &index, const WordList &list,
+                    const std::vector<std::uint32_t> &ranks, const CompoundSearch::Query &q,
+                    const RowView::Shape &shape, qsizetype limit, CollectingSink &sink,
+                    bool *limitReached = nullptr)
+{
+    const CompoundRowFormat format(
+        WordSource::borrowed(list, std::make_shared<const std::vector<std::uint32_t>>(ranks)),
+        false);
+    // The rows' ranks are the source's; a ranks file is only there to say ranks are known.
+    const CommonnessRanks known;
+    ShapingSink shaper(sink, format, &known, shape, limit);
+    RunResult result = CompoundSearch::run(index, q, shaper);
+    shaper.finish();
+    if (limitReached)
+        *limitReached = shaper.limitReached();
+    return result;
 }
 
 constexpr int kSeeds = 40;
@@ -435,7 +459,7 @@ void TestCompoundSearch::everyWayMatchesTheReference()
         q.scheme = scheme;
         q.mode = Mode::All;
         CollectingSink sink;
-        const RunResult result = CompoundSearch::run(index, q, {}, sink);
+        const RunResult result = CompoundSearch::run(index, q, sink);
         QCOMPARE(result.end, RunEnd::Completed);
         QCOMPARE(result.count, sink.records.size());
         compareLines(words, linesOf(list, sink.records), all, u"Cerca tutti"_s);
@@ -455,7 +479,7 @@ void TestCompoundSearch::everyWayMatchesTheReference()
             q.mode = Mode::Split;
             q.word1 = total;
             CollectingSink splitSink;
-            CompoundSearch::run(index, q, {}, splitSink);
+            CompoundSearch::run(index, q, splitSink);
             compareLines(words, linesOf(list, splitSink.records), expected, u"Scomponi "_s + total);
             if (QTest::currentTestFailed())
                 return;
@@ -477,7 +501,7 @@ void TestCompoundSearch::everyWayMatchesTheReference()
             q.word1 = a;
             q.word2 = b;
             CollectingSink joinSink;
-            CompoundSearch::run(index, q, {}, joinSink);
+            CompoundSearch::run(index, q, joinSink);
             compareLines(words, linesOf(list, joinSink.records), expected,
                          u"Componi "_s + a + u" + "_s + b);
             if (QTest::currentTestFailed())
@@ -525,7 +549,7 @@ void TestCompoundSearch::composingUnderEverySchemeNamesEachLine()
             q.word1 = a;
             q.word2 = b;
             CollectingSink sink;
-            CompoundSearch::run(index, q, {}, sink);
+            CompoundSearch::run(index, q, sink);
             std::multiset<std::pair<int, Line>> got;
             for (const CompoundRecord &r : sink.records)
                 got.insert({int(r.scheme), lineOf(list, r)});
@@ -598,7 +622,10 @@ void TestCompoundSearch::filtersMatchTheReference()
         CompoundSearch::Query q = queryOf(f);
         q.scheme = scheme;
         CollectingSink sink;
-        CompoundSearch::run(index, q, ranks, sink);
+        RowView::Shape shape;
+        shape.commonOnly = f.threshold > 0;
+        shape.threshold = f.threshold;
+        shapedRun(index, list, ranks, q, shape, 0, sink);
         compareLines(words, linesOf(list, sink.records), reference(words, scheme, f, ranks),
                      u"filtered"_s);
         if (QTest::currentTestFailed())
@@ -631,7 +658,7 @@ void TestCompoundSearch::ordersAndLimit()
         CompoundSearch::Query q;
         q.scheme = CompoundScheme::Lucchetto;
         CollectingSink found;
-        CompoundSearch::run(index, q, ranks, found);
+        CompoundSearch::run(index, q, found);
         const auto weight = [&](const CompoundRecord &r) {
             if (Order(order) == Order::Commonness)
                 return std::max({ranks[r.part1], ranks[r.part2], ranks[r.total]});
@@ -645,12 +672,16 @@ void TestCompoundSearch::ordersAndLimit()
                          [&](const auto &a, const auto &b) { return weight(a) < weight(b); });
         if (limit > 0 && expected.size() > limit)
             expected.resize(limit);
-        q.order = Order(order);
-        q.limit = limit;
         CollectingSink sink;
-        const RunResult result = CompoundSearch::run(index, q, ranks, sink);
-        QCOMPARE(result.end, RunEnd::Completed);
-        QCOMPARE(result.count, expected.size());
+        bool limitReached = false;
+        const RunResult result = shapedRun(index, list, ranks, q, {Order(order), false, 0},
+                                           limit, sink, &limitReached);
+        // The limit is reached once as many lines went on; in the found order the run then ends
+        // at the first line too many, another order holds the list and cuts it at its end.
+        const bool cut = limit > 0 && found.records.size() > limit;
+        QCOMPARE(limitReached, limit > 0 && found.records.size() >= limit);
+        QCOMPARE(result.end,
+                 cut && Order(order) == Order::Found ? RunEnd::Overflowed : RunEnd::Completed);
         QCOMPARE(sink.records, expected);
     }
 }
@@ -669,21 +700,20 @@ void TestCompoundSearch::stopAndFullList()
     CompoundSearch::Query q;
     q.scheme = CompoundScheme::Sciarada;
 
-    for (const Order order : {Order::Found, Order::Commonness}) {
-        q.order = order;
+    {
         CollectingSink all;
-        QCOMPARE(CompoundSearch::run(index, q, {}, all).count, 12);
+        QCOMPARE(CompoundSearch::run(index, q, all).count, 12);
 
         CollectingSink full;
         full.refuseAfter = 5;
-        const RunResult overflowed = CompoundSearch::run(index, q, {}, full);
+        const RunResult overflowed = CompoundSearch::run(index, q, full);
         QCOMPARE(overflowed.end, RunEnd::Overflowed);
         QCOMPARE(overflowed.count, 5);
         QCOMPARE(full.records, all.records.first(5));
 
         CollectingSink stopped;
         stopped.stopAtPump = 0;
-        const RunResult stop = CompoundSearch::run(index, q, {}, stopped);
+        const RunResult stop = CompoundSearch::run(index, q, stopped);
         QCOMPARE(stop.end, RunEnd::Stopped);
         QCOMPARE(stop.count, 0);
         QCOMPARE(stopped.pumps, 1);
@@ -714,7 +744,12 @@ void TestCompoundSearch::linesAsShown()
     const WordList list =
         WordList::fromStrings({u"bara"_s, u"onda"_s, u"baraonda"_s, u"mais"_s, u"sale"_s,
                                u"maiale"_s, u"città"_s, u"papà"_s, u"citpap"_s});
-    QCOMPARE(CompoundFormat::line(list, record, named), line);
+    // As the list, the saved file and the command line show the row.
+    const CompoundRowFormat format(WordSource::borrowed(list), named);
+    ResultRow row;
+    CompoundRowFormat::fill(row, record);
+    QCOMPARE(format.text(row), line);
+    QCOMPARE(CompoundRowFormat::record(row), record);
 }
 
 void TestCompoundSearch::wordsNotInTheList()
@@ -729,7 +764,7 @@ void TestCompoundSearch::wordsNotInTheList()
     q.word2 = u"onda"_s;
     QVERIFY(CompoundSearch::missingWords(index, q).isEmpty());
     CollectingSink sink;
-    QCOMPARE(CompoundSearch::run(index, q, {}, sink).count, 1);
+    QCOMPARE(CompoundSearch::run(index, q, sink).count, 1);
     q.mode = Mode::Split;
     q.word1 = u"citta"_s; // found with its accent folded
     QVERIFY(CompoundSearch::missingWords(index, q).isEmpty());
@@ -740,7 +775,7 @@ void TestCompoundSearch::wordsNotInTheList()
     q.fixedWord = u"mare"_s;
     QCOMPARE(CompoundSearch::missingWords(index, q), QStringList{u"mare"_s});
     CollectingSink none;
-    QCOMPARE(CompoundSearch::run(index, q, {}, none).count, 0);
+    QCOMPARE(CompoundSearch::run(index, q, none).count, 0);
 }
 
 void TestCompoundSearch::examplesOnTheShippedList_data()
@@ -788,7 +823,7 @@ void TestCompoundSearch::examplesOnTheShippedList()
         QVERIFY2(index.findText(w) != CompoundIndex::kNone, qPrintable(w + u" is not listed"_s));
     const auto lines = [&](const CompoundSearch::Query &q) {
         CollectingSink sink;
-        CompoundSearch::run(index, q, {}, sink);
+        CompoundSearch::run(index, q, sink);
         QStringList out;
         for (const CompoundRecord &r : sink.records)
             out << CompoundFormat::line(list, r);

@@ -6,8 +6,11 @@
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
 #include "search/AnagramLists.h"
+#include "RowLines.h"
 #include "search/AnagramSearch.h"
-#include "search/LineListSink.h"
+#include "search/RowListSink.h"
+#include "search/ShapingSink.h"
+#include "search/WordsFormat.h"
 
 #include <QHash>
 #include <QTest>
@@ -48,12 +51,12 @@ QString lowered(const QString &word)
 */
 QStringList reference(const Case &c)
 {
+    // The letters of the phrase, every capital lowered; everything else dropped.
     QString letters;
     for (const QChar ch : c.typed) {
-        if (ch != u' ')
-            letters += ch;
+        if (ch.isLetter())
+            letters += ch.toLower();
     }
-    letters = StringUtils::toLowerAscii(letters);
     const qsizetype n = letters.size();
     const QStringList shortWords{u"a"_s, u"e"_s, u"i"_s, u"o"_s, u"l"_s, u"d"_s};
     QStringList included;
@@ -174,24 +177,24 @@ QStringList reference(const Case &c)
         }
         out << QString();
     }
-    LineList anagrams;
-    anagrams.append(out);
-    LineList includedLines;
-    includedLines.append(included);
+    RowList anagrams;
+    anagrams.appendLines(out);
+    RowList includedLines;
+    includedLines.appendLines(included);
     AnagramLists::completeRun(int(listed), included.size(), AnagramLists::Shown::Anagrams, anagrams,
                               includedLines);
-    return anagrams.toStringList();
+    return RowLines::text<WordsFormat>(anagrams, WordList());
 }
 
 QStringList engine(const Case &c, QStringList *includedOut = nullptr)
 {
     const WordList vocabulary = WordList::fromStrings(c.vocabulary);
+    // Without a frequency list every line ranks alike: by commonness they go in collation order.
     CommonnessRanks ranks;
+    ranks.setData(CodePage::encode(c.frequency.join(u"\n"_s)));
     std::vector<std::uint32_t> vocabularyRanks;
-    if (!c.frequency.isEmpty()) {
-        ranks.setData(CodePage::encode(c.frequency.join(u"\n"_s)));
+    if (!c.frequency.isEmpty())
         vocabularyRanks = ranks.ranksOf(vocabulary);
-    }
     AnagramSearch search(vocabulary, c.typed, c.ticked);
     AnagramSearch::Constraints constraints;
     constraints.required = c.required;
@@ -200,21 +203,25 @@ QStringList engine(const Case &c, QStringList *includedOut = nullptr)
     constraints.maxLength = c.maxLength;
     constraints.commonThreshold = c.threshold;
     constraints.ranks = vocabularyRanks;
-    constraints.byCommonness = c.byCommonness;
-    constraints.limit = c.limit;
     search.setConstraints(constraints);
-    WordList included;
-    LineList anagramLines;
-    LineList includedLines;
-    LineListSink anagramSink(anagramLines);
-    LineListSink includedSink(includedLines);
-    const RunResult result = search.run(included, includedSink, anagramSink);
-    Q_ASSERT(result.end == RunEnd::Completed);
-    AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
-                              anagramLines, includedLines);
+    // The order and the limit are the list's, as the front end and the window shape it.
+    auto included = std::make_shared<WordList>();
+    const WordsFormat format({WordSource{included, {}}});
+    RowList anagramLines;
+    RowList includedLines;
+    RowListSink anagramSink(anagramLines);
+    RowListSink includedSink(includedLines);
+    ShapingSink shaped(
+        anagramSink, format, &ranks,
+        {c.byCommonness ? RowView::Order::Commonness : RowView::Order::Found}, c.limit);
+    const RunResult result = search.run(*included, includedSink, shaped);
+    const bool finished = shaped.finish();
+    Q_ASSERT(finished && (result.end == RunEnd::Completed || shaped.limitReached()));
+    AnagramLists::completeRun(anagramSink.results(), included->count(),
+                              AnagramLists::Shown::Anagrams, anagramLines, includedLines);
     if (includedOut)
-        *includedOut = includedLines.toStringList();
-    return anagramLines.toStringList();
+        *includedOut = RowLines::text(includedLines, format);
+    return RowLines::text(anagramLines, format);
 }
 
 QStringList plainRun(const Case &c)
@@ -222,14 +229,14 @@ QStringList plainRun(const Case &c)
     const WordList vocabulary = WordList::fromStrings(c.vocabulary);
     AnagramSearch search(vocabulary, c.typed, c.ticked);
     WordList included;
-    LineList anagramLines;
-    LineList includedLines;
-    LineListSink anagramSink(anagramLines);
-    LineListSink includedSink(includedLines);
+    RowList anagramLines;
+    RowList includedLines;
+    RowListSink anagramSink(anagramLines);
+    RowListSink includedSink(includedLines);
     const RunResult result = search.run(included, includedSink, anagramSink);
     AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
                               anagramLines, includedLines);
-    return anagramLines.toStringList();
+    return RowLines::text<WordsFormat>(anagramLines, included);
 }
 
 } // namespace
@@ -390,7 +397,7 @@ void TestConstrainedAnagram::noEffectConstraintGivesThePageOutput()
         c.typed = c.vocabulary[random.bounded(int(c.vocabulary.size()))] + u" "_s +
                   c.vocabulary[random.bounded(int(c.vocabulary.size()))];
         c.ticked = {true, true, true, random.bounded(2) == 1, false};
-        c.limit = 1'000'000'000;
+        c.maxLength = AnagramSearch::kMaxInputLength; // keeps every word
         QCOMPARE(engine(c), plainRun(c));
     }
 }
@@ -402,20 +409,23 @@ void TestConstrainedAnagram::stopInRankedOrderKeepsRankedLines()
         words << u"ab"_s << u"ba"_s;
     const WordList vocabulary = WordList::fromStrings(words);
     AnagramSearch search(vocabulary, u"abab"_s, {false, true, false, false, false});
-    AnagramSearch::Constraints constraints;
-    constraints.byCommonness = true;
-    search.setConstraints(constraints);
-    WordList included;
-    LineList anagramLines;
-    LineList includedLines;
-    LineListSink anagramSink(anagramLines);
-    LineListSink includedSink(includedLines);
+    auto included = std::make_shared<WordList>();
+    const WordsFormat format({WordSource{included, {}}});
+    CommonnessRanks ranks;
+    ranks.setData({});
+    RowList anagramLines;
+    RowList includedLines;
+    RowListSink anagramSink(anagramLines);
+    RowListSink includedSink(includedLines);
+    ShapingSink shaped(anagramSink, format, &ranks, {RowView::Order::Commonness});
     anagramSink.setPump([] { return true; }); // Stop at the first pumping point
-    const RunResult result = search.run(included, includedSink, anagramSink);
+    const RunResult result = search.run(*included, includedSink, shaped);
     QCOMPARE(result.end, RunEnd::Stopped);
     QVERIFY(result.count > 0);
+    // The section held when Stop came goes out, in its order.
+    QVERIFY(shaped.finish());
     QCOMPARE(anagramLines.count(), 2 + result.count); // heading, empty line, the lines so far
-    const QStringList lines = anagramLines.toStringList().mid(2);
+    const QStringList lines = RowLines::text(anagramLines, format).mid(2);
     // Ranked lines: collation order without ranks.
     QCOMPARE(lines, QueryReference::collated(lines));
 }

@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -222,11 +224,18 @@ private slots:
         const QString installedB = xdgB.filePath(u"verbix"_s);
         const QString xdg = xdgA.path() + u':' + xdgB.path();
 
-        // Nothing anywhere: the current folder's first file is the one that fails.
+        // Nothing anywhere: the current folder's first file is the one that fails, and the
+        // message says which and why.
+        const auto loadError = [](const QString &file) {
+            return (u"Errore nel caricamento del vocabolario.\n"_s + file + u": "_s +
+                    qt_error_string(ENOENT) + u'\n')
+                .toUtf8();
+        };
         Outcome outcome = runCli({u"info"_s}, work.path(), xdg);
         QCOMPARE(outcome.status, 1);
         QVERIFY(outcome.out.isEmpty());
-        QCOMPARE(outcome.err, QByteArray("Errore nel caricamento del vocabolario.\n"));
+        QCOMPARE(outcome.err,
+                 loadError(QFileInfo(work.path()).canonicalFilePath() + u"/verbix2.voc"_s));
 
         // The second XDG folder is whole, the first only partly: the second is read.
         writeWords(QDir(installedA).filePath(u"verbix2.voc"_s), 5);
@@ -251,7 +260,7 @@ private slots:
         // --data DIR reads DIR alone, even when it lacks a file that other folders hold.
         outcome = runCli({u"--data"_s, installedA, u"info"_s}, work.path(), xdg);
         QCOMPARE(outcome.status, 1);
-        QCOMPARE(outcome.err, QByteArray("Errore nel caricamento del vocabolario.\n"));
+        QCOMPARE(outcome.err, loadError(installedA + u"/bisensi.txt"_s));
         outcome = runCli({u"info"_s, u"--data"_s, installedB}, work.path(), xdg);
         QCOMPARE(outcome.status, 0);
         QCOMPARE(outcome.out, infoOf(2, 2, 2));

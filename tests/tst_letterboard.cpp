@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // The letter board: laying text out, the selection rules, moving blocks, Delete and Clear.
-#include "board/LetterBoard.h"
+#include "phrase/LetterBoard.h"
 
 #include <QTest>
 

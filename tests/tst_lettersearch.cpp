@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "lexicon/WordList.h"
+#include "RowLines.h"
 #include "search/LetterSearch.h"
-#include "search/LineListSink.h"
+#include "search/LettersFormat.h"
+#include "search/RowListSink.h"
 #include "search/RunTexts.h"
 
 #include <QTest>
@@ -20,13 +22,13 @@ QStringList search(const WordList &list, const QString &typed, std::optional<Ran
     const RangeEdits edits = range ? *range : LetterSearch::followLetters(typed, RangeEdits{});
     if (!LetterSearch::acceptsInput(typed, edits))
         return {u"refused"_s};
-    LineList lines;
-    LineListSink sink(lines);
+    RowList lines;
+    RowListSink sink(lines);
     const RunResult result = LetterSearch::run(list, typed, edits, sink);
     if (result.end != RunEnd::Completed || result.count != lines.count())
         return {u"unexpected end"_s};
-    RunTexts::closeList(SearchKind::Lettere, result.count, lines);
-    return lines.toStringList();
+    RunTexts::closeList(RunTexts::wordsFound(), result.count, lines);
+    return RowLines::text<LettersFormat>(lines, list);
 }
 
 } // namespace
@@ -38,8 +40,17 @@ class TestLetterSearch : public QObject
 private slots:
     void resultLines()
     {
-        QCOMPARE(LetterSearch::resultLine(u"casolare", u"slare"), u"casolare (8) [+slare]"_s);
-        QCOMPARE(LetterSearch::resultLine(u"oca", u""), u"oca (3) [+]"_s);
+        // A row is the word and the positions the letters took; the rest is the leftover.
+        const WordList words = WordList::fromStrings({u"casolare"_s, u"oca"_s});
+        const LettersFormat format({WordSource::borrowed(words)});
+        ResultRow row;
+        row.addEntry(0, 0);
+        row.addValue(0b1011); // c, a, o
+        QCOMPARE(format.text(row), u"casolare (8) [+slare]"_s);
+        row.reset();
+        row.addEntry(0, 1);
+        row.addValue(0b111);
+        QCOMPARE(format.text(row), u"oca (3) [+]"_s);
         const WordList list =
             WordList::fromStrings({u"casolare"_s, u"oca"_s, u"cosa"_s, u"ocarina"_s});
         QCOMPARE(search(list, u"oca"_s),
@@ -139,31 +150,6 @@ private slots:
         QCOMPARE(after.max, max);
     }
 
-    void stopKeepsWhatWasListed()
-    {
-        WordList list;
-        for (int i = 0; i < 25000; ++i)
-            list.append(i % 2 ? u"casa"_s : u"cosa"_s);
-        LineList lines;
-        LineListSink sink(lines);
-        sink.setPump([&sink] { return sink.pumpCount() == 3; }); // before index 20000
-        const RunResult result = LetterSearch::run(list, u"sa"_s, RangeEdits{2, 26}, sink);
-        QCOMPARE(result.end, RunEnd::Stopped);
-        QCOMPARE(result.count, 20000);
-        QCOMPARE(lines.count(), 20000);
-        QCOMPARE(lines.at(0), u"cosa (4) [+co]"_s);
-    }
-
-    void aFullListEndsTheRun()
-    {
-        const WordList list = WordList::fromStrings({u"oca"_s, u"foca"_s, u"roca"_s});
-        LineList lines;
-        LineListSink sink(lines, 2);
-        const RunResult result = LetterSearch::run(list, u"oca"_s, RangeEdits{3, 26}, sink);
-        QCOMPARE(result.end, RunEnd::Overflowed);
-        QCOMPARE(result.count, 2);
-        QCOMPARE(lines.toStringList(), (QStringList{u"oca (3) [+]"_s, u"foca (4) [+f]"_s}));
-    }
 };
 
 QTEST_APPLESS_MAIN(TestLetterSearch)

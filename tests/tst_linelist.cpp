@@ -68,7 +68,7 @@ private slots:
         // Fill up to a block's end so that the last line starts a block of its own.
         const QString filler(4000, u'x');
         lines.append(filler);
-        lines.append(u"starts the next block"_s + QString(200, u'y'));
+        lines.append(QString(u"starts the next block"_s + QString(200, u'y')));
         lines.removeLast();
         QCOMPARE(lines.count(), 1);
         QCOMPARE(lines.at(0), filler);

@@ -5,6 +5,7 @@
 #include "lexicon/Lexicon.h"
 #include "search/RunTexts.h"
 #include "ui/MainWindow.h"
+#include "ui/SearchPage.h"
 #include "ui/RunFrame.h"
 #include "widgets/ResultPrinter.h"
 #include "widgets/UiTexts.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,13 +27,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +50,43 @@ QStringList rows(const QListView *view)
     for (int r = 0; r < model->rowCount(); ++r)
         lines.append(model->index(r, 0).data().toString());
     return lines;
+}
+
+// Word files of every four-letter word over a to k (14,641 of them, in lookup order), enough
+// for a search that pumps with results found and for lists longer than their view.
+bool writeManyWords(const QTemporaryDir &dir)
+{
+    QByteArray words;
+    const char letters[] = "abcdefghijk";
+    for (int i = 0; i < 11 * 11 * 11 * 11; ++i) {
+        int n = i;
+        QByteArray word(4, 'a');
+        for (int k = 3; k >= 0; --k) {
+            word[k] = letters[n % 11];
+            n /= 11;
+        }
+        words += word + "\r\n";
+    }
+    for (const char *name : {"verbix2.voc", "verbix2.ana"}) {
+        QFile file(dir.filePath(QLatin1StringView(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(words) != words.size())
+            return false;
+    }
+    QFile bisensi(dir.filePath(u"bisensi.txt"_s));
+    return bisensi.open(QIODevice::WriteOnly) && bisensi.write("porta,sv\r\n") > 0;
+}
+
+// The ids of the sections of the shipped help page.
+QStringList helpSections()
+{
+    QFile page(QStringLiteral(VERBIX_SHIPPED_DATA "/verbix-help.html"));
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    QStringList ids;
+    const QRegularExpression id(u"id=\"([^\"]+)\""_s);
+    for (auto it = id.globalMatch(QString::fromUtf8(page.readAll())); it.hasNext();)
+        ids.append(it.next().captured(1));
+    return ids;
 }
 
 } // namespace
@@ -68,6 +110,7 @@ private slots:
         m_window.reset();
         m_dialogs.reset();
         m_lexicon.reset();
+        m_manyWords.reset();
     }
 
     void startsOnTheVocabularyPage()
@@ -81,7 +124,7 @@ private slots:
         QVERIFY(!child<QSpinBox>(u"EditMax"_s)->isEnabled());
         QVERIFY(radio(u"TipoVocV"_s, u"Completo"_s)->isChecked());
         QCOMPARE(label(u"TotaleV"_s)->text(), u"Totale: 0"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Vocabolario);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Vocabolario"_s);
         QVERIFY(child<QLineEdit>(u"EditRicerca"_s)->hasFocus());
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);
         QVERIFY(!tabs->isTabVisible(tabs->indexOf(child<QWidget>(u"Cruciverba"_s))));
@@ -246,7 +289,8 @@ private slots:
         QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
         QCOMPARE(rows(child<QListView>(u"ListBoxV"_s)),
                  (QStringList{QString(), u" Nessuna parola trovata."_s}));
-        QCOMPARE(label(u"BarComment"_s)->text(), u"Nessuna parola trovata."_s);
+        QCOMPARE(label(u"BarComment"_s)->text(), u"Ricerca interrotta: nessuna parola trovata."_s);
+        QCOMPARE(label(u"TotaleV"_s)->text(), u"Totale: 0 (interrotta)"_s);
         QVERIFY(child<QTabWidget>(u"PageControl1"_s)->isEnabled());
         QVERIFY(!child<QPushButton>(u"Stop"_s)->isVisible());
     }
@@ -258,7 +302,7 @@ private slots:
         QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"*"_s);
         QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_window->counter(SearchKind::Vocabolario), 0); // stopped before the first word
+        QCOMPARE(vocabularyCounter(), 0); // stopped before the first word
     }
 
     void aFullListEndsWithTheMessage()
@@ -318,7 +362,7 @@ private slots:
         for (int column = 0; column < 6; ++column)
             row += board->index(0, column).data().toString();
         QCOMPARE(row, u"CITTÀ"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Anagramma); // the board sets no kind
+        QCOMPARE(m_window->searchPage()->objectName(), u"Anagramma"_s); // the board leaves it
     }
 
     void letterSearch()
@@ -354,26 +398,23 @@ private slots:
                               QString(),
                               u"--- Zeppe:"_s,
                               QString(),
-                              u"cassa"_s,
-                              u"cassa"_s,
+                              u"cassa"_s, // once, though two places give it
                               QString(),
                               u"--- Scarti:"_s,
                               QString(),
                               QString(),
                               u"--- Scambi:"_s,
-                              QString(),
-                              u"casa"_s,
+                              QString(), // the two a's exchanged give casa itself: no result
                               QString(),
                               u"--- Spostamenti:"_s,
                               QString(),
                               QString(),
                               u"--- Palindromi/antipodi:"_s,
-                              QString(),
-                              u"casa (antipodo)"_s,
+                              QString(), // nor is its antipode, casa itself
                               QString()}));
         // The total counts the lines of the five transformation sections only.
-        QCOMPARE(label(u"TotaleG"_s)->text(), u"Totale: 4"_s);
-        QCOMPARE(label(u"BarComment"_s)->text(), u"4 parole trovate."_s);
+        QCOMPARE(label(u"TotaleG"_s)->text(), u"Totale: 2"_s);
+        QCOMPARE(label(u"BarComment"_s)->text(), u"2 parole trovate."_s);
 
         // An analysis that finds nothing keeps its sections and reports 0.
         auto *edit = child<QLineEdit>(u"EditGiochi"_s);
@@ -493,9 +534,12 @@ private slots:
                 help = menu->menu();
         }
         QVERIFY(help);
-        const QList<QAction *> items = help->actions();
-        QCOMPARE(items.size(), 4);
+        QList<QAction *> items = help->actions();
+        QCOMPARE(items.size(), 5);
         QCOMPARE(items.at(0)->objectName(), u"Aiuto1"_s);
+        QCOMPARE(items.at(1)->objectName(), u"AiutoProgramma1"_s);
+        QCOMPARE(items.at(1)->text(), u"Aiuto (nel &programma)"_s);
+        items.removeAt(1);
         QCOMPARE(items.at(1)->objectName(), u"SitoWeb1"_s);
         QVERIFY(!items.at(1)->isVisible());
         QVERIFY(items.at(2)->isSeparator());
@@ -517,7 +561,7 @@ private slots:
             QTest::mouseClick(box->findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
         });
         items.at(3)->trigger();
-        QCOMPARE(version, u"Versione 2.9.5"_s);
+        QCOMPARE(version, u"Versione "_s + QStringLiteral(VERBIX_VERSION));
         QCOMPARE(folder, u"Vocabolari caricati da: /srv/parole"_s);
         QVERIFY(!siteShown);
 
@@ -570,7 +614,8 @@ private slots:
     }
 
     // A word file is read when a search first needs it. One that vanished since start-up ends
-    // that run, or the "Info vocabolari" count, with the load message; the program goes on.
+    // that run, or the "Info vocabolari" count, with the load message, the file and the reason
+    // in its details; the run leaves the list and total as they were, and the program goes on.
     void aWordFileGoneSinceStartUpIsReportedAndTheProgramStays()
     {
         QTemporaryDir dir;
@@ -586,24 +631,45 @@ private slots:
         window.show();
         QVERIFY(QFile::remove(dir.filePath(u"verbix2.voc"_s)));
 
+        const QString details = dir.filePath(u"verbix2.voc"_s) + u": "_s + qt_error_string(ENOENT);
         window.findChild<QAction *>(u"Infovocabolari1"_s)->trigger();
         QCOMPARE(m_dialogs->messages, QStringList{RunTexts::loadError()});
+        QCOMPARE(m_dialogs->details, QStringList{details});
 
+        const auto chooseVocabulary = [&window](const QString &caption) {
+            for (QRadioButton *button :
+                 window.findChild<QWidget *>(u"TipoVocV"_s)->findChildren<QRadioButton *>()) {
+                if (button->text() == caption)
+                    button->click();
+            }
+        };
+        auto *list = window.findChild<QListView *>(u"ListBoxV"_s);
+        auto *total = window.findChild<QLabel *>(u"TotaleV"_s);
+        const QString totalAtStart = total->text();
         QTest::keyClicks(window.findChild<QLineEdit *>(u"EditRicerca"_s), u"c*"_s);
         QTest::mouseClick(window.findChild<QPushButton *>(u"RicercaV"_s), Qt::LeftButton);
         QCOMPARE(m_dialogs->messages.size(), 2);
         QCOMPARE(m_dialogs->messages.constLast(), RunTexts::loadError());
+        QCOMPARE(m_dialogs->details.constLast(), details);
         QVERIFY(window.findChild<QTabWidget *>(u"PageControl1"_s)->isEnabled());
+        // Not a search that found nothing: no search at all.
+        QCOMPARE(rows(list), QStringList());
+        QCOMPARE(total->text(), totalAtStart);
 
         // The reduced list is still there, and a search on it works.
-        for (QRadioButton *button :
-             window.findChild<QWidget *>(u"TipoVocV"_s)->findChildren<QRadioButton *>()) {
-            if (button->text() == u"Ridotto"_s)
-                button->click();
-        }
+        chooseVocabulary(u"Ridotto"_s);
         QTest::mouseClick(window.findChild<QPushButton *>(u"RicercaV"_s), Qt::LeftButton);
-        QCOMPARE(rows(window.findChild<QListView *>(u"ListBoxV"_s)),
-                 (QStringList{u"casa (4)"_s, u"cosa (4)"_s}));
+        const QStringList found{u"casa (4)"_s, u"cosa (4)"_s};
+        QCOMPARE(rows(list), found);
+        const QString totalFound = total->text();
+        QVERIFY(!totalFound.isEmpty());
+
+        // A second failed run leaves those results.
+        chooseVocabulary(u"Completo"_s);
+        QTest::mouseClick(window.findChild<QPushButton *>(u"RicercaV"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.size(), 3);
+        QCOMPARE(rows(list), found);
+        QCOMPARE(total->text(), totalFound);
     }
 
     void theTypeDescriptionFollowsTheKeyboard()
@@ -705,7 +771,7 @@ private slots:
         selectPage(u"Giochi"_s);
         QTest::keyClick(child<QLineEdit>(u"EditGiochi"_s), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Bisensi"_s));
-        QCOMPARE(m_window->searchKind(), SearchKind::Bisensi);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Bisensi"_s);
         QTest::keyClick(child<QLineEdit>(u"EditBisensi"_s), Qt::Key_Backtab,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Giochi"_s));
@@ -875,20 +941,333 @@ private slots:
         QCOMPARE(m_dialogs->setupAsked, 2);
     }
 
-    void pageSwitchesSetTheSearchKind()
+    void anagramPageTakesPhrasesAsPeopleWriteThem_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QStringList>("anagrams");
+        const QString one = u"--- 1 parola:"_s;
+        const QString two = u"--- 2 parole:"_s;
+        QTest::newRow("apostrophe")
+            << u"c'asa"_s << QStringList{one, QString(), u"casa"_s, QString(), two, QString()};
+        QTest::newRow("punctuation and capitals")
+            << u"RO-MA!"_s << QStringList{one, QString(), u"roma"_s, QString(), two, QString()};
+        QTest::newRow("accented capital lowered")
+            << u"CÀSA"_s << QStringList{one, QString(), u"càsa"_s, QString(), two, QString()};
+        QTest::newRow("digits and a comma")
+            << u"ca, sa 2"_s << QStringList{one, QString(), u"casa"_s, QString(), two, QString()};
+        QTest::newRow("typed as the one-word line")
+            << u"casa"_s << QStringList{QString(), u" Nessun anagramma trovato."_s};
+    }
+    void anagramPageTakesPhrasesAsPeopleWriteThem()
+    {
+        QFETCH(QString, phrase);
+        QFETCH(QStringList, anagrams);
+        selectPage(u"Anagramma"_s);
+        radio(u"TipoVocA"_s, u"Completo"_s)->click();
+        child<QLineEdit>(u"EditAnagramma"_s)->setText(phrase);
+        QTest::mouseClick(child<QPushButton>(u"RicercaA"_s), Qt::LeftButton);
+        QCOMPARE(rows(child<QListView>(u"ListBoxA"_s)), anagrams);
+    }
+
+    void aStoppedRunSaysSo()
+    {
+        reopenOnManyWords();
+        auto *status = label(u"BarComment"_s);
+        auto *total = label(u"TotaleV"_s);
+        auto *edit = child<QLineEdit>(u"EditRicerca"_s);
+
+        // Stop is pressed at the search's first pump after results were found.
+        auto *stop = child<QPushButton>(u"Stop"_s);
+        QMetaObject::Connection pressStop =
+            connect(&m_window->runFrame(), &RunFrame::pumped, stop, [&] {
+                if (vocabularyCounter() > 0 && stop->isVisible())
+                    stop->click();
+            });
+        QTest::keyClicks(edit, u"*"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        disconnect(pressStop);
+        const int found = vocabularyCounter();
+        QCOMPARE(found, 10000);
+        QCOMPARE(status->text(), u"Ricerca interrotta: 10000 parole trovate."_s);
+        QCOMPARE(total->text(), u"Totale: 10000 (interrotta)"_s);
+        QCOMPARE(rows(child<QListView>(u"ListBoxV"_s)).size(), found);
+
+        // Stampa's header says so; Salva writes the list as it stands.
+        const auto print = [this] {
+            QTimer::singleShot(0, m_window.get(), [] {
+                if (QWidget *dialog = QApplication::activeModalWidget())
+                    dialog->findChild<QPushButton *>(u"BitBtn1"_s)->click();
+            });
+            QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
+        };
+        print();
+        QCOMPARE(m_dialogs->jobs.size(), 1);
+        QVERIFY(m_dialogs->jobs.constLast().interrupted);
+        QCOMPARE(m_dialogs->jobs.constLast().lines.size(), found);
+        QTemporaryDir out;
+        m_dialogs->saveName = out.filePath(u"interrotta.txt"_s);
+        QTest::mouseClick(child<QPushButton>(u"SalvaV"_s), Qt::LeftButton);
+        QFile saved(m_dialogs->saveName);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray text = saved.readAll();
+        QCOMPARE(text.count("\r\n"), found);
+        QVERIFY(text.startsWith("aaaa (4)\r\n"));
+        QVERIFY(!text.contains("interrotta"));
+
+        // A run that goes through reads as complete again.
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+        edit->clear();
+        QTest::keyClicks(edit, u"ab*"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(status->text(), u"121 parole trovate."_s);
+        QCOMPARE(total->text(), u"Totale: 121"_s);
+        print();
+        QVERIFY(!m_dialogs->jobs.constLast().interrupted);
+    }
+
+    void aNewSearchShowsItsListFromTheTop()
+    {
+        reopenOnManyWords();
+        selectPage(u"Giochi"_s);
+        auto *edit = child<QLineEdit>(u"EditGiochi"_s);
+        auto *list = child<QListView>(u"ListBoxG"_s);
+        QTest::keyClicks(edit, u"abcd"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QScrollBar *bar = list->verticalScrollBar();
+        QVERIFY2(bar->maximum() > 0, "the list should be longer than its view");
+        list->scrollToBottom();
+        QCOMPARE(bar->value(), bar->maximum());
+
+        edit->clear();
+        QTest::keyClicks(edit, u"bcde"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(list->indexAt(QPoint(2, 2)).row(), 0);
+    }
+
+    void keysOnEveryPage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("buttons"); // Salva, Copia, Stampa, Aiuto
+        QTest::addColumn<QString>("list");
+        QTest::newRow("Vocabolario")
+            << u"Vocabolario"_s << u"EditRicerca"_s << u"c*"_s
+            << QStringList{u"SalvaV"_s, u"CopiaV"_s, u"StampaV"_s, u"AiutoV"_s} << u"ListBoxV"_s;
+        QTest::newRow("Anagramma")
+            << u"Anagramma"_s << u"EditAnagramma"_s << u"casa"_s
+            << QStringList{u"SalvaA"_s, u"CopiaA"_s, u"StampaA"_s, u"AiutoA"_s} << u"ListBoxA"_s;
+        QTest::newRow("Lettere") << u"Lettere"_s << u"EditLettere"_s << u"ca"_s
+                                 << QStringList{u"SalvaL"_s, u"CopiaL"_s, u"StampaL"_s, u"AiutoL"_s}
+                                 << u"ListBoxL"_s;
+        QTest::newRow("Giochi") << u"Giochi"_s << u"EditGiochi"_s << u"casa"_s
+                                << QStringList{u"SalvaG"_s, u"CopiaG"_s, u"StampaG"_s, u"AiutoG"_s}
+                                << u"ListBoxG"_s;
+        QTest::newRow("Bisensi") << u"Bisensi"_s << u"EditBisensi"_s << u"*"_s
+                                 << QStringList{u"BitBtn9"_s, u"BitBtn8"_s, u"BitBtn7"_s,
+                                                u"AiutoB"_s}
+                                 << u"ListBoxB"_s;
+    }
+    void keysOnEveryPage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, list);
+        m_window->setHelpPage(u"/tmp/verbix-help.html"_s);
+        selectPage(page);
+        auto *edit = child<QLineEdit>(input);
+        edit->setFocus();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QStringList shown = rows(child<QListView>(list));
+        QVERIFY(!shown.isEmpty());
+
+        // The tooltips name the keys.
+        const QStringList keys{u"(Ctrl+S)"_s, u"(Ctrl+Shift+C)"_s, u"(Ctrl+P)"_s, u"(F1)"_s};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(child<QPushButton>(buttons[i])->toolTip().endsWith(keys[i]),
+                     qPrintable(child<QPushButton>(buttons[i])->toolTip()));
+
+        // Ctrl+S saves (the dialog is asked), Ctrl+Shift+C copies the list, Ctrl+P prints it.
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_dialogs->saveAsked, 1);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_dialogs->messages.constLast(),
+                 u"%1 righe copiate negli Appunti."_s.arg(shown.size()));
+        QCOMPARE(m_dialogs->clipboard, shown.join(u"\r\n"_s) + u"\r\n"_s);
+        QString printTitle;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                printTitle = dialog->windowTitle();
+                dialog->findChild<QPushButton *>(u"BitBtn1"_s)->click();
+            }
+        });
+        QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(printTitle, u"Stampa"_s);
+        QCOMPARE(m_dialogs->jobs.size(), 1);
+        QCOMPARE(m_dialogs->jobs.constLast().lines, shown);
+        QCOMPARE(m_dialogs->jobs.constLast().pageName, page);
+        // Back from the print dialog: its window has handed the activation back.
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+
+        // F1 opens the page's own section, which the help page has; the button opens its top.
+        QTest::keyClick(edit, Qt::Key_F1);
+        QCOMPARE(m_dialogs->opened.size(), 1);
+        const QUrl section = m_dialogs->opened.constLast();
+        QCOMPARE(section.toLocalFile(), u"/tmp/verbix-help.html"_s);
+        QCOMPARE(section.fragment(), page.toLower());
+        QVERIFY(helpSections().contains(section.fragment()));
+        QTest::mouseClick(child<QPushButton>(buttons[3]), Qt::LeftButton);
+        QCOMPARE(m_dialogs->opened.constLast(), QUrl::fromLocalFile(u"/tmp/verbix-help.html"_s));
+
+        // The keys belong to the page shown: on another page they do its commands, not these.
+        const bool toLetters = page == u"Vocabolario"_s;
+        selectPage(toLetters ? u"Lettere"_s : u"Vocabolario"_s);
+        auto *other = child<QLineEdit>(toLetters ? u"EditLettere"_s : u"EditRicerca"_s);
+        other->setFocus();
+        QTest::keyClick(other, Qt::Key_F1);
+        QCOMPARE(m_dialogs->opened.size(), 3);
+        QVERIFY(m_dialogs->opened.constLast().fragment() != page.toLower());
+    }
+
+    void f1OnTheBoard()
+    {
+        m_window->setHelpPage(u"/tmp/verbix-help.html"_s);
+        selectPage(u"Lavagna"_s);
+        QTest::keyClick(child<QLineEdit>(u"txtParolaL"_s), Qt::Key_F1);
+        QCOMPARE(m_dialogs->opened.size(), 1);
+        QCOMPARE(m_dialogs->opened.constLast().fragment(), u"lavagna"_s);
+        QVERIFY(helpSections().contains(u"lavagna"_s));
+    }
+
+    void ctrlCCopiesTheSelectedLine()
+    {
+        QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"c?sa"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
+        auto *view = child<QListView>(u"ListBoxV"_s);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(2, 0)).center());
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(m_dialogs->clipboard, u"càsa (4)"_s);
+        QVERIFY(m_dialogs->messages.isEmpty());
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(m_dialogs->clipboard, u"cosa (4)"_s);
+    }
+
+    void helpFallsBackOnTheProgramsOwnWindow()
+    {
+        const QString page = QStringLiteral(VERBIX_SHIPPED_DATA "/verbix-help.html");
+        m_window->setHelpPage(page);
+        m_dialogs->urlOpens = false; // no browser on this desktop
+        QTest::mouseClick(child<QPushButton>(u"AiutoV"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->opened.size(), 1); // the desktop was asked first
+        auto *help = m_window->findChild<QDialog *>(u"HelpWindow"_s);
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        auto *browser = help->findChild<QTextBrowser *>(u"HelpBrowser"_s);
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(page));
+        QVERIFY(browser->toPlainText().contains(u"VerBix - Guida"_s));
+
+        // F1 on a page: the same window, at the page's section.
+        selectPage(u"Giochi"_s);
+        QTest::keyClick(child<QLineEdit>(u"EditGiochi"_s), Qt::Key_F1);
+        QCOMPARE(m_window->findChildren<QDialog *>(u"HelpWindow"_s).size(), 1);
+        QCOMPARE(browser->source().fragment(), u"giochi"_s);
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
+
+        // With a browser on the desktop, no window of the program's own is needed...
+        help->close();
+        m_dialogs->urlOpens = true;
+        QTest::mouseClick(child<QPushButton>(u"AiutoG"_s), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+        // ...but "Aiuto (nel programma)" opens it all the same, without asking the desktop.
+        const qsizetype asked = m_dialogs->opened.size();
+        m_window->findChild<QAction *>(u"AiutoProgramma1"_s)->trigger();
+        QVERIFY(help->isVisible());
+        QCOMPARE(m_dialogs->opened.size(), asked);
+        QCOMPARE(browser->source(), QUrl::fromLocalFile(page));
+    }
+
+    void enterInThePrintDialogPrintsAfterThePrinterSetup()
+    {
+        QTest::keyClicks(child<QLineEdit>(u"EditRicerca"_s), u"c*"_s);
+        QTest::mouseClick(child<QPushButton>(u"RicercaV"_s), Qt::LeftButton);
+        QTimer::singleShot(0, m_window.get(), [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            // The setup leaves the focus on its button; Enter there then prints.
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            auto *setup = dialog->findChild<QPushButton *>(u"BitBtn3"_s);
+            setup->setFocus();
+            setup->click();
+            QTest::keyClick(setup, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->close();
+        });
+        QTest::mouseClick(child<QPushButton>(u"StampaV"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->setupAsked, 1);
+        QCOMPARE(m_dialogs->jobs.size(), 1);
+    }
+
+    void focusComesBackAfterADialog_data()
+    {
+        QTest::addColumn<QString>("command"); // what opens the dialog or tool window
+        QTest::addColumn<bool>("focused");    // whether a widget had the focus before
+        QTest::newRow("print dialog, a box had it") << u"print"_s << true;
+        QTest::newRow("print dialog, none had it") << u"print"_s << false;
+        QTest::newRow("tool window, a box had it") << u"tool"_s << true;
+        QTest::newRow("tool window, none had it") << u"tool"_s << false;
+        QTest::newRow("About box, none had it") << u"about"_s << false;
+    }
+    void focusComesBackAfterADialog()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, focused);
+        selectPage(u"Giochi"_s);
+        auto *input = child<QLineEdit>(u"EditGiochi"_s);
+        QWidget *before = child<QWidget>(u"chkZeppe"_s);
+        before->setFocus();
+        QCOMPARE(QApplication::focusWidget(), before);
+        if (!focused) {
+            before->clearFocus();
+            QVERIFY(!QApplication::focusWidget());
+        }
+        QTimer::singleShot(0, m_window.get(), [] {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        if (command == u"print"_s)
+            child<QPushButton>(u"StampaG"_s)->click(); // as Ctrl+P does: the focus stays
+        else if (command == u"tool"_s)
+            m_window->findChild<QAction *>(u"Controllofrasepalindroma1"_s)->trigger();
+        else
+            m_window->findChild<QAction *>(u"Informazioni1"_s)->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+        QCOMPARE(QApplication::focusWidget(), focused ? before : static_cast<QWidget *>(input));
+    }
+
+    void pageSwitchesSetTheSearchPage()
     {
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);
         auto select = [&](const QString &page) { tabs->setCurrentWidget(child<QWidget>(page)); };
         select(u"Lavagna"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Vocabolario);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Vocabolario"_s);
         select(u"Giochi"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Giochi);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Giochi"_s);
         select(u"Lavagna"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Giochi);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Giochi"_s);
         select(u"Bisensi"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Bisensi);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Bisensi"_s);
         select(u"Vocabolario"_s);
-        QCOMPARE(m_window->searchKind(), SearchKind::Vocabolario);
+        QCOMPARE(m_window->searchPage()->objectName(), u"Vocabolario"_s);
     }
 
 private:
@@ -929,6 +1308,19 @@ private:
         return lines;
     }
 
+    // The window again, on the word files of every four-letter word over a to k.
+    void reopenOnManyWords()
+    {
+        m_window.reset();
+        m_manyWords = std::make_unique<QTemporaryDir>();
+        QVERIFY(writeManyWords(*m_manyWords));
+        m_lexicon = std::make_unique<Lexicon>();
+        QVERIFY(m_lexicon->load({m_manyWords->path()}));
+        m_window = std::make_unique<MainWindow>(*m_lexicon, *m_dialogs);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
     void selectPage(const QString &page)
     {
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);
@@ -942,6 +1334,8 @@ private:
         return widget;
     }
     QLabel *label(const QString &name) const { return child<QLabel>(name); }
+    //! The count of the Vocabolario page's last run.
+    int vocabularyCounter() const { return child<SearchPage>(u"Vocabolario"_s)->counter(); }
     QRadioButton *radio(const QString &group, const QString &caption) const
     {
         for (QRadioButton *button : child<QWidget>(group)->findChildren<QRadioButton *>()) {
@@ -954,6 +1348,7 @@ private:
     std::unique_ptr<Lexicon> m_lexicon;
     std::unique_ptr<RecordingDialogs> m_dialogs;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_manyWords; // the files of reopenOnManyWords()
 };
 
 QTEST_MAIN(TestMainWindow)

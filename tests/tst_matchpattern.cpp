@@ -138,9 +138,11 @@ private slots:
         QVERIFY(!PatternMatcher(pattern).matches(CodePage::encode(word)));
         const QString aaa(26, u'a');
         QVERIFY(!StringUtils::MatchPattern(aaa, pattern));
-        QVERIFY(StringUtils::MatchPattern(aaa + u'b', pattern));
-        QVERIFY(PatternMatcher(pattern).matches(CodePage::encode(aaa + u'b')));
-        QVERIFY(!StringUtils::MatchPattern(QString(26, u'*'), QString(13, u'*') + u'x'));
+        const QString aaab = aaa + u'b';
+        QVERIFY(StringUtils::MatchPattern(aaab, pattern));
+        QVERIFY(PatternMatcher(pattern).matches(CodePage::encode(aaab)));
+        const QString starsThenX = QString(13, u'*') + u'x';
+        QVERIFY(!StringUtils::MatchPattern(QString(26, u'*'), starsThenX));
     }
 
     void argumentsStayUnchanged()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-#include "tools/Mirror.h"
+#include "phrase/Mirror.h"
 
 #include <QTest>
 

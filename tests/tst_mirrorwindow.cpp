@@ -144,6 +144,18 @@ private slots:
         QVERIFY(m_dialogs->messages.first().startsWith(UiTexts::fileNotOpened(missing, QString())));
         QCOMPARE(m_left->toPlainText(), u"ab"_s);
         QCOMPARE(m_right->toPlainText(), u"abba"_s);
+
+        // A FIFO is refused at once: opened for reading as it stood, it would hold the window
+        // until something wrote to it.
+        const QString fifo = m_dir->filePath(u"coda.txt"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        m_dialogs->openName = fifo;
+        QTest::mouseClick(button(u"BitBtn1"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.size(), 2);
+        QVERIFY2(
+            m_dialogs->messages.last().contains(u"non è un file normale"_s, Qt::CaseInsensitive),
+            qPrintable(m_dialogs->messages.last()));
+        QCOMPARE(m_left->toPlainText(), u"ab"_s);
     }
 
     void savingReplacesAnOldFile()

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // The phrase letters, the character matching and the three checks built on them.
 #include "lexicon/StringUtils.h"
-#include "tools/PhraseChecks.h"
+#include "phrase/PhraseChecks.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -178,14 +178,20 @@ private slots:
         QTest::newRow("blanks placed elsewhere")
             << u"LA CASA"_s << u"LAC ASA "_s << QString() << QString();
         QTest::newRow("an apostrophe in one only")
-            << u"L'ORA"_s << u"LORA"_s << u"'"_s << QString();
-        QTest::newRow("an accented vowel is not its plain vowel")
-            << u"PERCHÉ"_s << u"PERCHE"_s << u"É"_s << u"E"_s;
-        QTest::newRow("only the first phrase")
-            << u"A B, C"_s << QString() << u"AB,C"_s << QString();
+            << u"L'ORA"_s << u"LORA"_s << QString() << QString();
+        QTest::newRow("an accented vowel is its plain vowel")
+            << u"PERCHÉ"_s << u"PERCHE"_s << QString() << QString();
+        QTest::newRow("apostrophe, comma, question mark, accent")
+            << u"L'ALA, PERCHÉ?"_s << u"ALLA PERCHE"_s << QString() << QString();
+        QTest::newRow("only the first phrase: its letters")
+            << u"A B, C"_s << QString() << u"ABC"_s << QString();
         QTest::newRow("both empty") << QString() << QString() << QString() << QString();
         QTest::newRow("twice against once") << u"ALA"_s << u"AL"_s << u"A"_s << QString();
-        QTest::newRow("digits count") << u"1 2"_s << u"21"_s << QString() << QString();
+        QTest::newRow("digits do not count") << u"1 2"_s << u"21 A"_s << QString() << u"A"_s;
+        QTest::newRow("excess in letter order, accents folded")
+            << u"È L'ORA 12"_s << u"LO RE!"_s << u"A"_s << QString();
+        QTest::newRow("a letter outside the fold table is dropped")
+            << u"ÓRA"_s << u"RA"_s << QString() << QString();
     }
     void anagram()
     {
@@ -204,8 +210,8 @@ private slots:
     void upperCaseBox()
     {
         // One character for one: accented letters too, "ß" stays a single character.
-        QCOMPARE(PhraseChecks::upperCase(u"perché l'ß è 1"), u"PERCHÉ L'ß È 1"_s);
-        QCOMPARE(PhraseChecks::upperCase(u"\U00010428x"), u"\U00010400X"_s); // Deseret
+        QCOMPARE(StringUtils::upperCase(u"perché l'ß è 1"), u"PERCHÉ L'ß È 1"_s);
+        QCOMPARE(StringUtils::upperCase(u"\U00010428x"), u"\U00010400X"_s); // Deseret
     }
 };
 

@@ -199,14 +199,18 @@ private slots:
         QTest::newRow("blanks placed differently")
             << u"roma amor"_s << u" r o m a amor "_s << QString() << QString() << yes;
         QTest::newRow("apostrophe in one phrase")
-            << u"l'ora"_s << u"lora"_s << u"'"_s << QString() << no;
-        QTest::newRow("accented vowel is not its plain vowel")
-            << u"però"_s << u"pero"_s << u"Ò"_s << u"O"_s << no;
+            << u"l'ora"_s << u"lora"_s << QString() << QString() << yes;
+        QTest::newRow("accented vowel is its plain vowel")
+            << u"però"_s << u"pero"_s << QString() << QString() << yes;
+        QTest::newRow("a phrase as people write it")
+            << u"l'ala, perché?"_s << u"alla perche"_s << QString() << QString() << yes;
         QTest::newRow("only the first phrase")
-            << u"a b c"_s << QString() << u"ABC"_s << QString() << no;
+            << u"a b, c"_s << QString() << u"ABC"_s << QString() << no;
         QTest::newRow("the later occurrence is the excess")
             << u"axa"_s << u"xa"_s << u"A"_s << QString() << no;
-        QTest::newRow("digits count") << u"a1"_s << u"a2"_s << u"1"_s << u"2"_s << no;
+        QTest::newRow("digits do not count") << u"a1"_s << u"a2"_s << QString() << QString() << yes;
+        QTest::newRow("letters only in the excess")
+            << u"È l'ora 12"_s << u"lo re!"_s << u"A"_s << QString() << no;
     }
     void anagram()
     {

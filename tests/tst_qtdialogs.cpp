@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -60,6 +62,27 @@ private slots:
         dialogs.message(u"uno\rdue"_s, icon);
         QCOMPARE(seen, shown);
         QCOMPARE(text, u"uno\ndue"_s);
+    }
+
+    // The message stays the text; what failed and why are the box's details.
+    void detailsGoUnderTheMessage()
+    {
+        QtDialogs dialogs;
+        QString text;
+        QString details;
+        QMessageBox::Icon seen = QMessageBox::NoIcon;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            details = box->detailedText();
+            seen = box->icon();
+            box->accept();
+        });
+        dialogs.detailedMessage(u"Errore nel caricamento del vocabolario."_s,
+                                u"/dati/verbix2.voc: No such file or directory"_s,
+                                Dialogs::Icon::Error);
+        QCOMPARE(text, u"Errore nel caricamento del vocabolario."_s);
+        QCOMPARE(details, u"/dati/verbix2.voc: No such file or directory"_s);
+        QCOMPARE(seen, QMessageBox::Critical);
     }
 
     void aFailedSaveReopensInTheLastFolderThatWorked()
@@ -135,6 +158,21 @@ private slots:
         QVERIFY(text.waitForFinished(60000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(printed.contains(u"casolare (8) [+slare]\noca (3) [+]"_s), qPrintable(printed));
+
+        // The PDF file is saved as every file is: a FIFO in its place is refused at once, with
+        // a message, instead of holding the program until something reads it.
+        QVERIFY(QFile::remove(pdf));
+        QCOMPARE(::mkfifo(QFile::encodeName(pdf).constData(), 0600), 0);
+        QString said;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            said = box->text();
+            box->accept();
+        });
+        QVERIFY(dialogs.print(job));
+        QVERIFY2(said.startsWith(u"Impossibile salvare il file "_s + pdf), qPrintable(said));
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(pdf).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 };
 

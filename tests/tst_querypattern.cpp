@@ -43,6 +43,16 @@ void TestQueryPattern::refusesMalformed_data()
     QTest::newRow("caret inside") << u"[a^b]"_s << 3 << u"\u00AB^\u00BB"_s;
     QTest::newRow("stray close") << u"ca]sa"_s << 3 << u"\u00AB]\u00BB"_s;
     QTest::newRow("too long") << QString(101, u'a') << 101 << u"100 caratteri"_s;
+    // No word holds a character the word files' code page lacks; taken as its stand-in "?",
+    // it would match any character. An emoji is shown whole, not as half a pair.
+    QTest::newRow("emoji") << u"ca\U0001F600a"_s << 3 << u"\u00AB\U0001F600\u00BB"_s;
+    QTest::newRow("emoji in a set") << u"c[a\U0001F600]"_s << 4 << u"\u00AB\U0001F600\u00BB"_s;
+    QTest::newRow("emoji after an emoji")
+        << u"\U0001F600\U0001F601"_s << 1 << u"\u00AB\U0001F600\u00BB"_s;
+    QTest::newRow("letter outside the code page") << u"ca\u015Fa"_s << 3 << u"\u00AB\u015F\u00BB"_s;
+    QTest::newRow("letter outside the code page in a set")
+        << u"c[a\u014D]sa"_s << 4 << u"\u00AB\u014D\u00BB"_s;
+    QTest::newRow("in an excluded set") << u"[^\u0101]"_s << 3 << u"vocabolario"_s;
 }
 
 void TestQueryPattern::refusesMalformed()

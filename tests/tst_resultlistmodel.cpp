@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
-// The result-list model: lines appended quietly reach the view only at flush(), in one
+// The result-list model: rows appended quietly reach the view only at flush(), in one
 // insertion each; clears and end-of-run edits keep the model consistent.
-#include "search/LineList.h"
+#include "search/RowList.h"
 #include "widgets/ResultListModel.h"
 
 #include <QAbstractItemModelTester>
@@ -27,6 +27,15 @@ QStringList numbered(int from, int count)
     for (int i = from; i < from + count; ++i)
         lines.append(u"riga %1"_s.arg(i));
     return lines;
+}
+
+// A row that reads line: a blank line for an empty one, else a result of that text.
+ResultRow rowOf(const QString &line)
+{
+    ResultRow row(line.isEmpty() ? ResultRow::Kind::Blank : ResultRow::Kind::Result);
+    if (!line.isEmpty())
+        row.addText(line);
+    return row;
 }
 
 } // namespace
@@ -58,7 +67,7 @@ private slots:
         for (const int size : batches) {
             const QStringList batch = numbered(int(expected.size()), size);
             for (const QString &line : batch)
-                model.appendQuietly(line);
+                model.appendQuietly(rowOf(line));
             // Appended quietly: the view does not see them yet.
             QCOMPARE(model.rowCount(), expected.size());
             QCOMPARE(model.pendingCount(), size);
@@ -87,15 +96,15 @@ private slots:
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         for (const QString &line : numbered(0, 5))
-            model.appendQuietly(line);
+            model.appendQuietly(rowOf(line));
         model.flush();
-        model.appendQuietly(u"non ancora mostrata"_s);
+        model.appendQuietly(rowOf(u"non ancora mostrata"_s));
 
         model.clear();
         QCOMPARE(reset.size(), 1);
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.pendingCount(), 0);
-        QVERIFY(model.lines().isEmpty());
+        QVERIFY(model.rows().isEmpty());
 
         model.setLines({QString(), u" Nessuna parola trovata."_s});
         QCOMPARE(reset.size(), 2);
@@ -111,13 +120,13 @@ private slots:
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-        model.appendQuietly(u"--- 1 parola:"_s);
-        model.appendQuietly(QString());
+        model.appendQuietly(ResultRow::heading(u"--- 1 parola:"_s));
+        model.appendQuietly(ResultRow::blank());
         model.flush();
-        model.appendQuietly(u"roma"_s);
-        model.appendQuietly(QString());
-        model.edit([](LineList &lines) {
-            if (!lines.isEmpty() && QStringView(lines.at(lines.count() - 1)).isEmpty())
+        model.appendQuietly(rowOf(u"roma"_s));
+        model.appendQuietly(ResultRow::blank());
+        model.edit([](RowList &lines) {
+            if (!lines.isEmpty() && lines.kindAt(lines.count() - 1) == ResultRow::Kind::Blank)
                 lines.removeLast();
         });
         QCOMPARE(reset.size(), 1);
@@ -126,7 +135,7 @@ private slots:
 
         // Rows appended after an edit are announced from where the edit left off.
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-        model.appendQuietly(u"amor"_s);
+        model.appendQuietly(rowOf(u"amor"_s));
         model.flush();
         QCOMPARE(inserted.size(), 1);
         QCOMPARE(inserted.constFirst().at(1).toInt(), 3);
@@ -137,9 +146,9 @@ private slots:
     void indexesStopAtTheShownRows()
     {
         ResultListModel model;
-        model.appendQuietly(u"a"_s);
+        model.appendQuietly(rowOf(u"a"_s));
         model.flush();
-        model.appendQuietly(u"b"_s);
+        model.appendQuietly(rowOf(u"b"_s));
         QVERIFY(model.index(0, 0).isValid());
         QVERIFY(!model.index(1, 0).isValid()); // appended, not yet announced
         QVERIFY(!model.index(0, 1).isValid());

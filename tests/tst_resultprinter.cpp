@@ -53,6 +53,7 @@ QStringList printedListLines(const QString &layoutText, const PrintJob &job, int
             if (row.isEmpty() || row == job.title ||
                 row == ResultPrinter::kindLine(job.pageName).trimmed() ||
                 row == ResultPrinter::inputLine(job.input).trimmed() ||
+                row == ResultPrinter::interruptedLine().trimmed() ||
                 row == ResultPrinter::shortHeader(job) || row.startsWith(u"Pagina "_s))
                 continue;
             rows.append(row.split(gap));
@@ -191,6 +192,35 @@ private slots:
             joined += rows.at(i++);
         QCOMPARE(joined, longLine);
         QVERIFY(i - (uno + 3) > 1);
+    }
+
+    void anInterruptedListSaysSoOnEveryPage()
+    {
+        PrintJob job{u"Verbix 2.9.5"_s, u"Anagramma"_s, u"il gatto"_s, resultLines(300),
+                     PrintJob::Layout::Extended};
+        job.interrupted = true;
+        int laidOut = 0;
+        const QString pdf = printToPdf(job, QPrinter::HighResolution, &laidOut);
+        QVERIFY(!pdf.isEmpty());
+        const QString text = pdfText(pdf, {u"-layout"_s});
+        const QStringList firstRows = text.section(u'\f', 0, 0).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(firstRows.size() > 4);
+        QCOMPARE(firstRows.at(2).trimmed(), u"Ricerca: il gatto"_s);
+        QCOMPARE(firstRows.at(3).trimmed(), u"Ricerca interrotta: elenco incompleto."_s);
+        QCOMPARE(firstRows.at(4).trimmed(), job.lines.constFirst());
+        QVERIFY(laidOut > 1);
+        int pages = 0;
+        QCOMPARE(printedListLines(text, job, &pages), job.lines); // every line, none added
+        QVERIFY(ResultPrinter::shortHeader(job).endsWith(u" - Ricerca: il gatto (interrotta)"_s));
+        for (int page = 2; page <= laidOut; ++page)
+            QVERIFY(
+                text.section(u'\f', page - 1, page - 1).contains(ResultPrinter::shortHeader(job)));
+
+        // A run that went through prints no such line.
+        job.interrupted = false;
+        const QString complete =
+            pdfText(printToPdf(job, QPrinter::HighResolution, &laidOut), {u"-layout"_s});
+        QVERIFY(!complete.contains(u"interrotta"_s));
     }
 
     void headerLinesDoNotOverlap_data()

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "RowLines.h"
 #include "search/LineList.h"
 #include "search/ResultText.h"
+#include "search/RowList.h"
 #include "search/RunTexts.h"
+#include "search/WordsFormat.h"
 
 #include <QTest>
 
@@ -12,7 +15,35 @@ namespace {
 
 QStringList noResult()
 {
-    return RunTexts::noResultLines(SearchKind::Vocabolario);
+    return RunTexts::noResultLines(RunTexts::wordsFound());
+}
+
+// What the runs of the five pages report, as each page describes them: Vocabolario,
+// Anagramma, Lettere, Giochi, Bisensi.
+RunReport pageReport(int page)
+{
+    switch (page) {
+    case 0:
+        return RunTexts::wordsFound(RunTexts::wordsFoundProgress());
+    case 1:
+        return RunTexts::anagramsFound();
+    case 2:
+    case 3:
+        return RunTexts::wordsFound(RunTexts::wordsProgress());
+    default:
+        return RunTexts::wordsFound();
+    }
+}
+
+QStringList linesOf(const RowList &rows)
+{
+    return RowLines::text(rows, WordsFormat());
+}
+
+// What the output commands hand on of lines.
+ResultText::LineAt lineAt(const QStringList &lines)
+{
+    return [lines](qsizetype i) { return lines.at(i); };
 }
 
 } // namespace
@@ -42,35 +73,38 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, count);
         QFETCH(QString, summary);
-        QCOMPARE(RunTexts::summary(SearchKind(kind), count), summary);
+        QCOMPARE(RunTexts::summary(pageReport(kind), count), summary);
     }
 
     void progressAndTotals()
     {
-        QCOMPARE(RunTexts::progress(SearchKind::Vocabolario, 7), u"7 parole trovate."_s);
-        QCOMPARE(RunTexts::progress(SearchKind::Anagramma, 7), u"Anagrammi trovati: 7"_s);
-        QCOMPARE(RunTexts::progress(SearchKind::Lettere, 7), u"Parole trovate: 7"_s);
-        QCOMPARE(RunTexts::progress(SearchKind::Giochi, 0), u"Parole trovate: 0"_s);
-        QVERIFY(RunTexts::progress(SearchKind::Bisensi, 7).isNull());
+        QCOMPARE(RunTexts::progress(pageReport(0), 7), u"7 parole trovate."_s);
+        QCOMPARE(RunTexts::progress(pageReport(1), 7), u"Anagrammi trovati: 7"_s);
+        QCOMPARE(RunTexts::progress(pageReport(2), 7), u"Parole trovate: 7"_s);
+        QCOMPARE(RunTexts::progress(pageReport(3), 0), u"Parole trovate: 0"_s);
+        QVERIFY(RunTexts::progress(pageReport(4), 7).isNull());
         QCOMPARE(RunTexts::total(42), u"Totale: 42"_s);
+        // The filter of the common words says how many of all it keeps; the summary does not.
+        QCOMPARE(RunTexts::total(3, 40, true, false), u"Totale: 3 di 40"_s);
+        QCOMPARE(RunTexts::total(3, 40, true, true), u"Totale: 3 di 40 (interrotta)"_s);
+        QCOMPARE(RunTexts::total(40, 40, false, false), u"Totale: 40"_s);
         QCOMPARE(RunTexts::outOfResources(), u"La ricerca ha prodotto un numero troppo elevato\r"
                                              "di termini e verrà automaticamente fermata."_s);
     }
 
     void noResultLinesReplaceAnEmptyRun()
     {
-        LineList lines;
-        lines.append(u"--- 1 parola:");
-        lines.append(QString());
-        RunTexts::closeList(SearchKind::Anagramma, 0, lines);
-        QCOMPARE(lines.toStringList(), (QStringList{QString(), u" Nessun anagramma trovato."_s}));
-        RunTexts::closeList(SearchKind::Lettere, 0, lines);
-        QCOMPARE(lines.toStringList(), (QStringList{QString(), u" Nessuna parola trovata."_s}));
+        RowList lines;
+        lines.appendLines({u"--- 1 parola:"_s, QString()});
+        RunTexts::closeList(pageReport(1), 0, lines);
+        QCOMPARE(linesOf(lines), (QStringList{QString(), u" Nessun anagramma trovato."_s}));
+        RunTexts::closeList(pageReport(2), 0, lines);
+        QCOMPARE(linesOf(lines), (QStringList{QString(), u" Nessuna parola trovata."_s}));
 
-        LineList found;
-        found.append(u"casa (4)");
-        RunTexts::closeList(SearchKind::Vocabolario, 1, found);
-        QCOMPARE(found.toStringList(), QStringList{u"casa (4)"_s});
+        RowList found;
+        found.appendLines({u"casa (4)"_s});
+        RunTexts::closeList(pageReport(0), 1, found);
+        QCOMPARE(linesOf(found), QStringList{u"casa (4)"_s});
     }
 
     void elapsedTimes_data()
@@ -105,16 +139,17 @@ private slots:
 
     void outputOfAList()
     {
-        LineList lines;
-        QCOMPARE(ResultText::savedFile(lines), QByteArray()); // an empty list saves no bytes
+        QStringList lines;
+        // an empty list saves no bytes
+        QCOMPARE(ResultText::savedFile(0, lineAt(lines)), QByteArray());
         QCOMPARE(ResultText::copiedMessage(0), u"0 righe copiate negli Appunti."_s);
         QCOMPARE(ResultText::copiedMessage(1), u"1 righe copiate negli Appunti."_s);
-        lines.append(noResult());
-        QCOMPARE(ResultText::savedFile(lines), QByteArray("\r\n Nessuna parola trovata.\r\n"));
-        lines.clear();
-        lines.append(u"perché €Ω");
-        QCOMPARE(ResultText::savedFile(lines), QByteArray("perch\xe9 \x80?\r\n"));
-        QCOMPARE(ResultText::clipboardText(lines), u"perché €Ω\r\n"_s);
+        lines = noResult();
+        QCOMPARE(ResultText::savedFile(2, lineAt(lines)),
+                 QByteArray("\r\n Nessuna parola trovata.\r\n"));
+        lines = QStringList{u"perché €Ω"_s};
+        QCOMPARE(ResultText::savedFile(1, lineAt(lines)), QByteArray("perch\xe9 \x80?\r\n"));
+        QCOMPARE(ResultText::clipboardText(1, lineAt(lines)), u"perché €Ω\r\n"_s);
     }
 
     void lineListKeepsLines()

@@ -3,6 +3,7 @@
 // The checked file writer: failures injected through its system-call table at the first byte,
 // in the middle and at the commit, for a small and a large file, over an existing file and onto
 // a new one; and the targets it must refuse.
+#include "FailingIo.h"
 #include "io/SafeFileWriter.h"
 
 #include <QDir>
@@ -17,56 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-enum class Failure { None, FirstByte, Middle, ShortThenRest, Fsync, Close, Rename };
-
-//! The system's calls, but for one that fails as a full or broken disk would.
-SafeFileWriter::Io failing(Failure failure, qsizetype failAtByte, int *writeCalls)
-{
-    SafeFileWriter::Io io = SafeFileWriter::systemIo();
-    auto written = std::make_shared<qsizetype>(0);
-    const SafeFileWriter::Io system = SafeFileWriter::systemIo();
-    io.write = [=](int fd, const void *data, size_t size) -> ssize_t {
-        ++*writeCalls;
-        const bool limited = failure == Failure::FirstByte || failure == Failure::Middle ||
-                             failure == Failure::ShortThenRest;
-        if (!limited || *written + qsizetype(size) <= failAtByte) {
-            const ssize_t n = system.write(fd, data, size);
-            *written += n;
-            return n;
-        }
-        if (*written < failAtByte) {
-            // The disk takes what it still has room for: a short count, not an error.
-            const ssize_t n = system.write(fd, data, size_t(failAtByte - *written));
-            *written += n;
-            return n;
-        }
-        if (failure == Failure::ShortThenRest)
-            return system.write(fd, data, size);
-        errno = ENOSPC;
-        return -1;
-    };
-    if (failure == Failure::Fsync) {
-        io.fsync = [](int) {
-            errno = EIO;
-            return -1;
-        };
-    }
-    if (failure == Failure::Close) {
-        io.close = [system](int fd) {
-            system.close(fd);
-            errno = EDQUOT;
-            return -1;
-        };
-    }
-    if (failure == Failure::Rename) {
-        io.rename = [](const char *, const char *) {
-            errno = EXDEV;
-            return -1;
-        };
-    }
-    return io;
-}
 
 QByteArray listBytes(int lines)
 {
@@ -217,26 +168,33 @@ private slots:
     void refusedTargets_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("FIFO") << u"fifo"_s;
-        QTest::newRow("folder") << u"folder"_s;
-        QTest::newRow("device") << u"device"_s;
+        QTest::addColumn<QString>("reason");
+        const QString notRegular = u"non è un file normale"_s;
+        QTest::newRow("FIFO") << u"fifo"_s << notRegular;
+        QTest::newRow("folder") << u"folder"_s << notRegular;
+        QTest::newRow("device") << u"device"_s << notRegular;
+        // Replacing it would drop the link and still not create the file it names.
+        QTest::newRow("link to nothing") << u"dangling"_s << u"file che non esiste"_s;
     }
 
     void refusedTargets()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QString path = dir.filePath(u"target"_s);
         if (kind == u"fifo"_s)
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else if (kind == u"folder"_s)
             QVERIFY(QDir().mkdir(path));
-        else
+        else if (kind == u"device"_s)
             QVERIFY(QFile::link(u"/dev/null"_s, path));
+        else
+            QVERIFY(QFile::link(dir.filePath(u"assente.txt"_s), path));
 
-        QString reason;
-        QVERIFY(!SafeFileWriter::save(path, "dati\r\n", reason));
-        QVERIFY(reason.contains(u"non è un file normale"_s, Qt::CaseInsensitive));
+        QString given;
+        QVERIFY(!SafeFileWriter::save(path, "dati\r\n", given));
+        QVERIFY2(given.contains(reason, Qt::CaseInsensitive), qPrintable(given));
         struct stat status;
         QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
         if (kind == u"fifo"_s)
@@ -245,6 +203,8 @@ private slots:
             QVERIFY(S_ISDIR(status.st_mode));
         else
             QVERIFY(S_ISLNK(status.st_mode));
+        if (kind == u"dangling"_s)
+            QCOMPARE(QFileInfo(path).symLinkTarget(), dir.filePath(u"assente.txt"_s));
         QCOMPARE(
             QDir(dir.path())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "FailingIo.h"
+#include "io/RegularFile.h"
 #include "lexicon/UserWords.h"
 #include "lexicon/WordList.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +28,28 @@ private slots:
     void addRemoveKeepOrder();
     void saveAndLoad();
     void saveFailsOnAFolder();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void unreadableListsAreReported_data();
+    void unreadableListsAreReported();
 };
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
 
 void TestUserWords::normalize_data()
 {
@@ -141,3 +168,87 @@ void TestUserWords::saveFailsOnAFolder()
 
 QTEST_APPLESS_MAIN(TestUserWords)
 #include "tst_userwords.moc"
+
+// A disk that fails anywhere in the save: the list on disk stays byte for byte, and the message
+// names the file and the system's reason.
+void TestUserWords::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<qsizetype>("atByte");
+    QTest::addColumn<int>("error");
+    QTest::newRow("disk full at the first byte")
+        << int(Failure::FirstByte) << qsizetype(0) << ENOSPC;
+    QTest::newRow("disk full at byte 5") << int(Failure::Middle) << qsizetype(5) << ENOSPC;
+    QTest::newRow("fsync") << int(Failure::Fsync) << qsizetype(0) << EIO;
+    QTest::newRow("close") << int(Failure::Close) << qsizetype(0) << EDQUOT;
+    QTest::newRow("rename") << int(Failure::Rename) << qsizetype(0) << EXDEV;
+}
+
+void TestUserWords::failedSaveKeepsTheOldFile()
+{
+    QFETCH(int, failure);
+    QFETCH(qsizetype, atByte);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(UserWords::kFileName);
+    const QByteArray old("aosta\nroma\ntot\xC3\xB2\n");
+    writeFile(path, old);
+    UserWords words;
+    QVERIFY(words.load(path));
+    QVERIFY(words.add(u"bar"_s));
+    QString message;
+    QVERIFY(!words.save(path, &message, failing(Failure(failure), atByte)));
+    QCOMPARE(contents(path), old);
+    QVERIFY2(message.contains(path) && message.contains(qt_error_string(error)),
+             qPrintable(message));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{UserWords::kFileName});
+}
+
+// What cannot be read as a word list is reported with the file and the reason, at once (a FIFO
+// without a writer would hold a plain open for ever).
+void TestUserWords::unreadableListsAreReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << u"fifo"_s << u"non è un file normale"_s;
+    QTest::newRow("folder") << u"folder"_s << u"non è un file normale"_s;
+    QTest::newRow("link to a device") << u"device"_s << u"non è un file normale"_s;
+    QTest::newRow("link to nothing") << u"dangling"_s << qt_error_string(ENOENT);
+    QTest::newRow("too big") << u"big"_s << u"16 MiB"_s;
+    QTest::newRow("read error") << u"eio"_s << qt_error_string(EIO);
+}
+
+void TestUserWords::unreadableListsAreReported()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(UserWords::kFileName);
+    if (kind == u"fifo"_s)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"folder"_s)
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == u"device"_s)
+        QVERIFY(QFile::link(u"/dev/null"_s, path));
+    else if (kind == u"dangling"_s)
+        QVERIFY(QFile::link(dir.filePath(u"assente.txt"_s), path));
+    else if (kind == u"big"_s) {
+        writeFile(path, "roma\n");
+        QVERIFY(QFile::resize(path, UserWords::kMaxFileSize + 1));
+    } else {
+        writeFile(path, "aosta\nroma\n");
+        RegularFile::setReadFunction(failingRead(3, EIO));
+    }
+    UserWords words;
+    QVERIFY(words.add(u"bar"_s));
+    QString message;
+    const bool loaded = words.load(path, &message);
+    std::optional<QByteArray> imported = UserWords::readFile(path, nullptr);
+    RegularFile::setReadFunction({});
+    QVERIFY(!loaded);
+    QVERIFY(!imported);
+    QCOMPARE(words.count(), 0);
+    QVERIFY2(message.startsWith(u"Impossibile leggere il file "_s + path), qPrintable(message));
+    QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
+}

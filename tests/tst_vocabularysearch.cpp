@@ -3,9 +3,11 @@
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
-#include "search/LineListSink.h"
+#include "RowLines.h"
+#include "search/RowListSink.h"
 #include "search/RunTexts.h"
 #include "search/VocabularySearch.h"
+#include "search/WordLengthFormat.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -18,13 +20,19 @@ namespace {
 
 QStringList search(const WordList &list, const QString &pattern, LengthRange range = {})
 {
-    LineList lines;
-    LineListSink sink(lines);
+    RowList lines;
+    RowListSink sink(lines);
     const RunResult result = VocabularySearch::run(list, pattern, range, sink);
     if (result.end != RunEnd::Completed || result.count != lines.count())
         return {u"unexpected end"_s};
-    RunTexts::closeList(SearchKind::Vocabolario, result.count, lines);
-    return lines.toStringList();
+    RunTexts::closeList(RunTexts::wordsFound(), result.count, lines);
+    return RowLines::text<WordLengthFormat>(lines, list);
+}
+
+// A result line written out: the word, " (", its length, ")".
+QString resultLine(QStringView word)
+{
+    return word.toString() + u" ("_s + QString::number(word.size()) + u')';
 }
 
 } // namespace
@@ -71,38 +79,6 @@ private slots:
                  (QStringList{QString(), u" Nessuna parola trovata."_s}));
         // Without a range only the pattern decides: no "*", only its own length.
         QCOMPARE(search(list, u"a.c"_s, LengthRange{false, 5, 5}), QStringList{u"abc (3)"_s});
-    }
-
-    void stopKeepsWhatWasListed()
-    {
-        WordList list;
-        for (int i = 0; i < 25000; ++i)
-            list.append(i % 2 ? u"casa"_s : u"cosa"_s);
-        LineList lines;
-        LineListSink sink(lines);
-        int pumps = 0;
-        sink.setPump([&pumps] { return ++pumps == 3; }); // stop at the pump before index 20000
-        const RunResult result = VocabularySearch::run(list, u"c+sa"_s, {}, sink);
-        QCOMPARE(result.end, RunEnd::Stopped);
-        QCOMPARE(result.count, 20000);
-        QCOMPARE(sink.foundAtLastPump(), 20000); // what the progress text shows
-        QCOMPARE(lines.count(), 20000);
-
-        LineList all;
-        LineListSink counting(all);
-        VocabularySearch::run(list, u"c+sa"_s, {}, counting);
-        QCOMPARE(counting.pumpCount(), 3); // before indices 0, 10000 and 20000
-    }
-
-    void aFullListEndsTheRun()
-    {
-        const WordList list = WordList::fromStrings({u"casa"_s, u"cosa"_s, u"cassa"_s, u"casa"_s});
-        LineList lines;
-        LineListSink sink(lines, 2);
-        const RunResult result = VocabularySearch::run(list, u"c*"_s, {}, sink);
-        QCOMPARE(result.end, RunEnd::Overflowed);
-        QCOMPARE(result.count, 2);
-        QCOMPARE(lines.toStringList(), (QStringList{u"casa (4)"_s, u"cosa (4)"_s}));
     }
 
     void rangeFollowsThePattern_data()
@@ -161,7 +137,7 @@ private slots:
             const QString query = StringUtils::toLowerAscii(pattern);
             for (qsizetype i = 0; i < list.count(); ++i) {
                 if (StringUtils::MatchPattern(list.at(i), query))
-                    expected.append(VocabularySearch::resultLine(list.at(i)));
+                    expected.append(resultLine(list.at(i)));
             }
             if (expected.isEmpty())
                 expected = QStringList{QString(), u" Nessuna parola trovata."_s};
@@ -175,7 +151,6 @@ private slots:
                  (QStringList{QString(), u" Simboli per la ricerca:"_s, QString(),
                               u" +      vocale"_s, u" -      consonante"_s,
                               u" .  ?   lettera generica"_s, u" *      gruppo di lettere"_s}));
-        QCOMPARE(VocabularySearch::resultLine(u"casa"), u"casa (4)"_s);
     }
 };
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // The main window's choices, place and size outlive it, in a throwaway settings file.
+#include "FailingIo.h"
 #include "RecordingDialogs.h"
+#include "io/SettingsFile.h"
 #include "lexicon/Lexicon.h"
 #include "ui/MainWindow.h"
 #include "widgets/RadioGroup.h"
@@ -13,11 +15,16 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -125,8 +132,7 @@ private slots:
 
     void aFirstStartGivesTheDefaults()
     {
-        QSettings store(path(), QSettings::IniFormat);
-        WindowSettings settings(store);
+        WindowSettings settings(path(), nullptr);
         MainWindow window(m_lexicon, m_dialogs);
         settings.restore(&window);
         QCOMPARE(choices(&window), m_defaults);
@@ -138,8 +144,7 @@ private slots:
         QMap<QString, int> changed;
         QPoint place;
         {
-            QSettings store(path(), QSettings::IniFormat);
-            WindowSettings settings(store);
+            WindowSettings settings(path(), nullptr);
             MainWindow window(m_lexicon, m_dialogs);
             settings.restore(&window);
             window.show();
@@ -165,8 +170,7 @@ private slots:
             window.close();
             settings.save(&window);
         }
-        QSettings store(path(), QSettings::IniFormat);
-        WindowSettings settings(store);
+        WindowSettings settings(path(), nullptr);
         MainWindow again(m_lexicon, m_dialogs);
         settings.restore(&again);
         QCOMPARE(choices(&again), changed);
@@ -176,33 +180,31 @@ private slots:
 
     void aMinimisedWindowKeepsItsLastPlace()
     {
-        {
-            QSettings store(path(), QSettings::IniFormat);
-            store.setValue(u"window/geometry"_s, QRect(60, 20, 600, 520));
-        }
-        QSettings store(path(), QSettings::IniFormat);
-        WindowSettings settings(store);
+        writeFile(path(), "[window]\ngeometry=@Rect(60 20 600 520)\n");
+        WindowSettings settings(path(), nullptr);
         MainWindow window(m_lexicon, m_dialogs);
         settings.restore(&window);
         window.move(0, 0);
         window.setWindowState(Qt::WindowMinimized);
-        settings.save(&window);
-        QCOMPARE(store.value(u"window/geometry"_s).toRect().topLeft(), QPoint(60, 20));
+        QVERIFY(settings.save(&window));
+        SettingsFile file(path());
+        QCOMPARE(file.load(), SettingsFile::State::Read);
+        QCOMPARE(file.value(u"window/geometry"_s), u"@Rect(60 20 600 520)"_s);
     }
 
     void aResetGivesTheDefaults()
     {
         saveChangedWindow();
         {
-            QSettings store(path(), QSettings::IniFormat);
-            WindowSettings settings(store);
+            WindowSettings settings(path(), nullptr);
             QVERIFY(!settings.saveFolder().isEmpty());
             settings.reset();
             QVERIFY(settings.saveFolder().isEmpty());
         }
-        QSettings store(path(), QSettings::IniFormat);
-        QVERIFY(store.allKeys().isEmpty());
-        WindowSettings settings(store);
+        SettingsFile file(path());
+        QCOMPARE(file.load(), SettingsFile::State::Read);
+        QVERIFY(file.keys().isEmpty());
+        WindowSettings settings(path(), nullptr);
         MainWindow window(m_lexicon, m_dialogs);
         settings.restore(&window);
         QCOMPARE(choices(&window), m_defaults);
@@ -211,12 +213,8 @@ private slots:
 
     void aWindowOffTheScreenComesBack()
     {
-        {
-            QSettings store(path(), QSettings::IniFormat);
-            store.setValue(u"window/geometry"_s, QRect(5000, -4000, 600, 520));
-        }
-        QSettings store(path(), QSettings::IniFormat);
-        WindowSettings settings(store);
+        writeFile(path(), "[window]\ngeometry=@Rect(5000 -4000 600 520)\n");
+        WindowSettings settings(path(), nullptr);
         MainWindow window(m_lexicon, m_dialogs);
         settings.restore(&window);
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -243,8 +241,7 @@ private slots:
         QFETCH(QByteArray, content);
         writeFile(path(), content);
         {
-            QSettings store(path(), QSettings::IniFormat);
-            WindowSettings settings(store);
+            WindowSettings settings(path(), nullptr);
             MainWindow window(m_lexicon, m_dialogs);
             settings.restore(&window);
             QCOMPARE(choices(&window), m_defaults);
@@ -253,9 +250,9 @@ private slots:
             window.findChild<RadioGroup *>(u"TipoVocA"_s)->setItemIndex(1);
             settings.save(&window);
         }
-        QSettings store(path(), QSettings::IniFormat);
-        QCOMPARE(store.status(), QSettings::NoError);
-        WindowSettings settings(store);
+        SettingsFile file(path());
+        QCOMPARE(file.load(), SettingsFile::State::Read);
+        WindowSettings settings(path(), nullptr);
         MainWindow window(m_lexicon, m_dialogs);
         settings.restore(&window);
         QCOMPARE(window.findChild<RadioGroup *>(u"TipoVocA"_s)->itemIndex(), 1);
@@ -268,13 +265,191 @@ private slots:
         // a test run as root).
         QVERIFY(QFile::remove(path()));
         QVERIFY(QDir().mkpath(path()));
-        QSettings store(path(), QSettings::IniFormat);
-        WindowSettings settings(store);
+        WindowSettings settings(path(), nullptr);
         MainWindow window(m_lexicon, m_dialogs);
         settings.restore(&window);
         QCOMPARE(choices(&window), m_defaults);
         settings.save(&window); // fails quietly
         QVERIFY(QFileInfo(path()).isDir());
+    }
+
+    // A verbix.conf that is no regular file, found where the program looks (through
+    // $XDG_CONFIG_HOME, or $HOME without it): the window opens with the defaults, the node is
+    // neither read nor written, and stderr says so once.
+    void nodesThatAreNoFileAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("throughHome");
+        for (const char *kind : {"fifo", "device", "dangling", "folder", "fifo-link"}) {
+            QTest::addRow("%s, $XDG_CONFIG_HOME", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("%s, $HOME", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+
+    void nodesThatAreNoFileAreLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, throughHome);
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restoreEnvironment = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        QString folder;
+        if (throughHome) {
+            qputenv("HOME", QFile::encodeName(m_dir.path()));
+            qunsetenv("XDG_CONFIG_HOME");
+            folder = m_dir.filePath(u".config/VerBix"_s);
+        } else {
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_s)));
+            folder = m_dir.filePath(u"config/VerBix"_s);
+        }
+        const QString conf = folder + u"/verbix.conf"_s;
+        QCOMPARE(SettingsFile::defaultPath(), conf);
+        QDir(folder).removeRecursively(); // what the row before left
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray node = QFile::encodeName(conf);
+        QString target;
+        if (kind == u"fifo"_s) {
+            QCOMPARE(::mkfifo(node.constData(), 0600), 0);
+        } else if (kind == u"device"_s) {
+            target = u"/dev/null"_s; // read-only use: nothing is ever written to it
+        } else if (kind == u"dangling"_s) {
+            target = folder + u"/altrove.conf"_s;
+        } else if (kind == u"folder"_s) {
+            QVERIFY(QDir().mkdir(conf));
+        } else {
+            target = folder + u"/coda"_s;
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        }
+        if (!target.isEmpty())
+            QVERIFY(QFile::link(target, conf));
+        struct stat before;
+        QCOMPARE(::lstat(node.constData(), &before), 0);
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
+
+        std::FILE *notes = std::tmpfile();
+        {
+            // What the program's main() does with its settings around the window.
+            WindowSettings settings(SettingsFile::defaultPath(), notes);
+            MainWindow window(m_lexicon, m_dialogs);
+            settings.restore(&window);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(choices(&window), m_defaults);
+            window.findChild<RadioGroup *>(u"TipoVocA"_s)->setItemIndex(1);
+            settings.setSaveFolder(m_dir.path());
+            window.close();
+            QVERIFY(!settings.save(&window));
+            QVERIFY(!settings.reset());
+        }
+        struct stat after;
+        QCOMPARE(::lstat(node.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        if (!target.isEmpty())
+            QCOMPARE(QFile::symLinkTarget(conf), target);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                        QDir::NoDotAndDotDot),
+                 entries);
+        if (kind == u"folder"_s)
+            QVERIFY(QDir(conf).isEmpty());
+
+        const QString said = QString::fromUtf8(contents(notes));
+        QCOMPARE(said.count(u'\n'), 1);
+        QVERIFY2(said.startsWith(u"verbix: impostazioni non lette da "_s + conf), qPrintable(said));
+    }
+
+    // A save that fails anywhere leaves the old file byte for byte and says why.
+    void aSaveThatFailsKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<qsizetype>("atByte");
+        QTest::addColumn<int>("error");
+        QTest::newRow("disk full at the first byte")
+            << int(Failure::FirstByte) << qsizetype(0) << ENOSPC;
+        QTest::newRow("disk full at byte 5") << int(Failure::Middle) << qsizetype(5) << ENOSPC;
+        QTest::newRow("fsync") << int(Failure::Fsync) << qsizetype(0) << EIO;
+        QTest::newRow("close") << int(Failure::Close) << qsizetype(0) << EDQUOT;
+        QTest::newRow("rename") << int(Failure::Rename) << qsizetype(0) << EXDEV;
+    }
+
+    void aSaveThatFailsKeepsTheOldFile()
+    {
+        QFETCH(int, failure);
+        QFETCH(qsizetype, atByte);
+        QFETCH(int, error);
+        saveChangedWindow();
+        const QByteArray old = fileBytes(path());
+        QVERIFY(!old.isEmpty());
+        std::FILE *notes = std::tmpfile();
+        {
+            WindowSettings settings(path(), notes, failing(Failure(failure), atByte));
+            MainWindow window(m_lexicon, m_dialogs);
+            settings.restore(&window);
+            window.findChild<RadioGroup *>(u"TipoVocV"_s)->setItemIndex(1);
+            window.findChild<QCheckBox *>(u"chkCambi"_s)->setChecked(false);
+            QVERIFY(!settings.save(&window));
+        }
+        QCOMPARE(fileBytes(path()), old);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"verbix.conf"_s});
+        const QString said = QString::fromUtf8(contents(notes));
+        QVERIFY2(said.startsWith(u"verbix: impostazioni non salvate in "_s + path()) &&
+                     said.contains(qt_error_string(error)),
+                 qPrintable(said));
+    }
+
+    // A link to a regular file is followed: the file is updated, the link stays.
+    void aLinkToAFileIsFollowed()
+    {
+        const QString real = m_dir.filePath(u"vere-impostazioni.conf"_s);
+        writeFile(real, "[choices]\nTipoVocV=0\n");
+        QVERIFY(QFile::link(real, path()));
+        {
+            WindowSettings settings(path(), nullptr);
+            MainWindow window(m_lexicon, m_dialogs);
+            settings.restore(&window);
+            QCOMPARE(window.findChild<RadioGroup *>(u"TipoVocV"_s)->itemIndex(), 0);
+            window.findChild<RadioGroup *>(u"TipoVocA"_s)->setItemIndex(1);
+            QVERIFY(settings.save(&window));
+        }
+        QCOMPARE(QFile::symLinkTarget(path()), real);
+        SettingsFile file(real);
+        QCOMPARE(file.load(), SettingsFile::State::Read);
+        QCOMPARE(file.value(u"choices/TipoVocA"_s), u"1"_s);
+        QCOMPARE(file.value(u"choices/TipoVocV"_s), u"0"_s);
+        QFile::remove(real);
+    }
+
+    // The file earlier versions wrote with the desktop's own settings class reads as it was.
+    void aFileOfEarlierVersionsReads()
+    {
+        {
+            QSettings store(path(), QSettings::IniFormat);
+            store.setValue(u"choices/TipoVocV"_s, 0);
+            store.setValue(u"choices/np5"_s, true);
+            store.setValue(u"choices/np2"_s, false);
+            store.setValue(u"window/geometry"_s, QRect(70, 40, 600, 520));
+            store.setValue(u"files/saveFolder"_s, m_dir.path());
+        }
+        WindowSettings settings(path(), nullptr);
+        MainWindow window(m_lexicon, m_dialogs);
+        settings.restore(&window);
+        QMap<QString, int> expected = m_defaults;
+        expected[u"TipoVocV"_s] = 0;
+        expected[u"np5"_s] = 1;
+        expected[u"np2"_s] = 0;
+        QCOMPARE(choices(&window), expected);
+        QCOMPARE(window.pos(), QPoint(70, 40));
+        QCOMPARE(settings.saveFolder(), m_dir.path());
     }
 
     void cleanup()
@@ -286,6 +461,23 @@ private slots:
 private:
     QString path() const { return m_dir.filePath(u"verbix.conf"_s); }
 
+    static QByteArray fileBytes(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    static QByteArray contents(std::FILE *stream)
+    {
+        std::rewind(stream);
+        QByteArray bytes;
+        char buffer[256];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+            bytes.append(buffer, qsizetype(got));
+        std::fclose(stream);
+        return bytes;
+    }
+
     static void writeFile(const QString &name, const QByteArray &bytes)
     {
         QFile file(name);
@@ -295,8 +487,7 @@ private:
 
     void saveChangedWindow()
     {
-        QSettings store(path(), QSettings::IniFormat);
-        WindowSettings settings(store);
+        WindowSettings settings(path(), nullptr);
         MainWindow window(m_lexicon, m_dialogs);
         window.findChild<RadioGroup *>(u"TipoVocV"_s)->setItemIndex(0);
         window.findChild<QCheckBox *>(u"np5"_s)->setChecked(true);

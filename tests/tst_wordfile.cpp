@@ -4,6 +4,7 @@
 // what is not a regular file, what fails later, and memory that runs out.
 #include "io/RegularFile.h"
 #include "lexicon/Lexicon.h"
+#include "lexicon/Vocabulary.h"
 #include "lexicon/LoadError.h"
 #include "lexicon/WordFile.h"
 #include "lexicon/WordListLoader.h"
@@ -193,7 +194,8 @@ private slots:
         } else if (expect == Expect::FailsWhenNeeded) {
             QVERIFY_THROWS_EXCEPTION(LoadError, lexicon.complete());
             QVERIFY_THROWS_EXCEPTION(LoadError, lexicon.complete()); // and again, not a crash
-            QVERIFY_THROWS_EXCEPTION(LoadError, lexicon.vocabulary(Lexicon::Vocabulary::Complete));
+            QVERIFY_THROWS_EXCEPTION(LoadError,
+                                     Vocabulary(lexicon, Vocabulary::Choice::Complete));
             QCOMPARE(lexicon.reduced().count(), 1); // the other lists are not affected
         } else {
             const pid_t child = ::fork();

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
+#include "compound/LadderRowFormat.h"
+#include "compound/LadderRowSink.h"
 #include "compound/WordLadder.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
+#include "search/RowList.h"
+#include "search/RowListSink.h"
 
 #include <QHash>
 #include <QTest>
@@ -191,6 +195,7 @@ private slots:
     void chainsMatchTheBreadthFirstSearch();
     void endsNotListed();
     void stopWhileSearching();
+    void chainLine_data();
     void chainLine();
     void shippedList_data();
     void shippedList();
@@ -318,12 +323,34 @@ void TestWordLadder::stopWhileSearching()
     QCOMPARE(o.steps, -1);
 }
 
+void TestWordLadder::chainLine_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("three words") << 3;
+    QTest::newRow("as many words as a row holds") << int(ResultRow::kMaxWords);
+    QTest::newRow("more words than a row holds") << int(ResultRow::kMaxWords) + 6;
+}
+
+// A chain handed as a row reads as its words joined by arrows, however long it is.
 void TestWordLadder::chainLine()
 {
-    const WordList list = WordList::fromStrings({u"pane"_s, u"pare"_s, u"mare"_s});
-    const std::uint32_t chain[] = {0, 1, 2};
-    QCOMPARE(WordLadder::line(list, chain), u"pane → pare → mare"_s);
-    QCOMPARE(WordLadder::noChainLine(), u" Nessuna catena."_s);
+    QFETCH(int, length);
+    QStringList words;
+    for (int i = 0; i < length; ++i)
+        words << (i == 0 ? u"pàne"_s : u"p"_s + QString(QChar(u'a' + i % 26)) + u"re"_s +
+                                           QString::number(i));
+    const WordList list = WordList::fromStrings(words);
+    std::vector<std::uint32_t> chain;
+    for (int i = 0; i < length; ++i)
+        chain.push_back(std::uint32_t(i));
+    RowList rows;
+    RowListSink sink(rows);
+    LadderRowSink chains(list, sink);
+    QVERIFY(chains.add(chain));
+    QCOMPARE(rows.count(), 1);
+    const LadderRowFormat format(WordSource::borrowed(list));
+    QCOMPARE(format.text(rows.at(0)), words.join(u" → "_s));
+    QCOMPARE(WordLadder::report().noResultLine, u" Nessuna catena."_s);
 }
 
 void TestWordLadder::shippedList_data()
@@ -359,8 +386,11 @@ void TestWordLadder::shippedList()
         return;
     QVERIFY(!sink.chains.empty());
     QStringList lines;
+    const LadderRowFormat format(WordSource::borrowed(list));
+    ResultRow row;
     for (const Chain &c : sink.chains) {
-        lines << WordLadder::line(list, c);
+        LadderRowFormat::fill(row, list, c);
+        lines << format.text(row);
         QCOMPARE(c.size(), std::size_t(steps + 1));
         QCOMPARE(list.at(c.front()).toString(), from);
         QCOMPARE(list.at(c.back()).toString(), to);

@@ -3,6 +3,7 @@
 #include "lexicon/Collation.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/LookupIndex.h"
+#include "lexicon/Vocabulary.h"
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
 #include "search/WordScans.h"
@@ -102,7 +103,7 @@ private slots:
     void longLinesHaveNoLimit()
     {
         const QByteArray line(200000, 'x');
-        const WordList list = WordListLoader::parse(line + "\r\nyz");
+        const WordList list = WordListLoader::parse(QByteArray(line + "\r\nyz"));
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.lengthAt(0), 200000);
         QCOMPARE(list.at(1), u"yz");
@@ -124,8 +125,8 @@ private slots:
         QCOMPARE(complete.infoLines(), (QStringList{u"Vocabolario completo: 3 parole."_s,
                                                     u"Vocabolario ridotto: 1 parole."_s,
                                                     u"Vocabolario bisensi: 1 parole."_s}));
-        QCOMPARE(&complete.vocabulary(Lexicon::Vocabulary::Reduced), &complete.reduced());
-        QCOMPARE(&complete.vocabulary(Lexicon::Vocabulary::Complete), &complete.complete());
+        QCOMPARE(&Vocabulary(complete, Vocabulary::Choice::Reduced).list(), &complete.reduced());
+        QCOMPARE(&Vocabulary(complete, Vocabulary::Choice::Complete).list(), &complete.complete());
     }
 
     void lookup()

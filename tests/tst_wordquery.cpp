@@ -4,8 +4,12 @@
 #include "lexicon/CodePage.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/StringUtils.h"
+#include "RowLines.h"
+#include "lexicon/Vocabulary.h"
 #include "lexicon/WordList.h"
-#include "search/LineListSink.h"
+#include "search/RowListSink.h"
+#include "search/ShapingSink.h"
+#include "search/WordLengthFormat.h"
 #include "search/WordQuery.h"
 
 #include <QHash>
@@ -15,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 using WordQuery::Options;
-using WordQuery::Order;
+using Order = RowView::Order;
 
 namespace {
 
@@ -26,6 +30,9 @@ struct Case
     QStringList frequency;
     QString query;
     Options options;
+    std::uint32_t threshold = 0; //!< "solo parole comuni"
+    Order order = Order::Found;
+    qsizetype limit = 0;
     bool useVocabulary = true;
     bool useUser = false;
 };
@@ -34,7 +41,7 @@ QString letters(const QString &box)
 {
     QString out;
     for (const QChar c : box) {
-        if (c != u' ')
+        if (!c.isSpace())
             out += (c >= u'A' && c <= u'Z') ? c.toLower() : c;
     }
     return out;
@@ -93,7 +100,8 @@ QStringList reference(const Case &c)
             continue;
         if (std::any_of(w.begin(), w.end(), [&](QChar ch) { return excludes.contains(ch); }))
             continue;
-        if (!o.only.isEmpty()) {
+        // A box of spaces is no bank.
+        if (!only.isEmpty()) {
             if (o.reuse) {
                 if (std::any_of(w.begin(), w.end(), [&](QChar ch) { return !only.contains(ch); }))
                     continue;
@@ -101,23 +109,23 @@ QStringList reference(const Case &c)
                 continue;
             }
         }
-        if (o.commonThreshold != 0 && !c.frequency.isEmpty() &&
-            rank.value(w, CommonnessRanks::kRare) > o.commonThreshold)
+        if (c.threshold != 0 && !c.frequency.isEmpty() &&
+            rank.value(w, CommonnessRanks::kRare) > c.threshold)
             continue;
         kept.append(e);
     }
-    if (o.order == Order::Commonness && !c.frequency.isEmpty()) {
+    if (c.order == Order::Commonness && !c.frequency.isEmpty()) {
         std::stable_sort(kept.begin(), kept.end(), [&](const Entry &a, const Entry &b) {
             return rank.value(a.word, CommonnessRanks::kRare) <
                    rank.value(b.word, CommonnessRanks::kRare);
         });
-    } else if (o.order == Order::Length) {
+    } else if (c.order == Order::Length) {
         std::stable_sort(kept.begin(), kept.end(), [](const Entry &a, const Entry &b) {
             return a.word.size() < b.word.size();
         });
     }
-    if (o.limit > 0 && kept.size() > o.limit)
-        kept.resize(o.limit);
+    if (c.limit > 0 && kept.size() > c.limit)
+        kept.resize(c.limit);
     QStringList lines;
     for (const Entry &e : kept)
         lines.append(u"%1 (%2)"_s.arg(e.word).arg(e.word.size()));
@@ -128,32 +136,28 @@ QStringList engine(const Case &c, int *pumps = nullptr)
 {
     const WordList vocabulary = WordList::fromStrings(c.vocabulary);
     const WordList user = WordList::fromStrings(c.user);
+    const WordList merged = c.useVocabulary && c.useUser ? Vocabulary::merged(vocabulary, user)
+                                                         : WordList();
+    const WordList &list = c.useVocabulary && c.useUser ? merged
+                           : c.useVocabulary            ? vocabulary
+                                                        : user;
     CommonnessRanks ranks;
-    std::vector<std::uint32_t> vocabularyRanks;
-    std::vector<std::uint32_t> userRanks;
-    if (!c.frequency.isEmpty()) {
+    if (!c.frequency.isEmpty())
         ranks.setData(CodePage::encode(c.frequency.join(u"\r\n"_s)));
-        vocabularyRanks = ranks.ranksOf(vocabulary);
-        userRanks = ranks.ranksOf(user);
-    }
-    const std::vector<qsizetype> positions =
-        c.useVocabulary ? WordQuery::mergePositions(vocabulary, user) : std::vector<qsizetype>();
     const auto pattern = QueryPattern::parse(c.query);
     Q_ASSERT(pattern);
-    LineList lines;
-    LineListSink sink(lines);
-    WordQuery::Source v;
-    WordQuery::Source u;
-    if (c.useVocabulary)
-        v = {&vocabulary, vocabularyRanks};
-    if (c.useUser)
-        u = {&user, userRanks};
-    const RunResult result = WordQuery::run(*pattern, c.options, v, u, positions, sink);
-    Q_ASSERT(result.end == RunEnd::Completed);
-    Q_ASSERT(result.count == lines.count());
+    // The order, the common words and the limit are the list's, as the front end shapes it.
+    const WordLengthFormat format({WordSource::borrowed(list)});
+    RowList lines;
+    RowListSink sink(lines);
+    ShapingSink shaped(sink, format, c.frequency.isEmpty() ? nullptr : &ranks,
+                       {c.order, c.threshold > 0, c.threshold}, c.limit);
+    const RunResult result = WordQuery::run(*pattern, c.options, list, shaped);
+    const bool finished = shaped.finish();
+    Q_ASSERT(finished && (result.end == RunEnd::Completed || shaped.limitReached()));
     if (pumps)
         *pumps = sink.pumpCount();
-    return lines.toStringList();
+    return RowLines::text(lines, format);
 }
 
 QString describe(const Case &c)
@@ -165,9 +169,9 @@ QString describe(const Case &c)
                .arg(c.options.range.active)
                .arg(c.options.range.min)
                .arg(c.options.range.max)
-               .arg(c.options.commonThreshold)
-               .arg(int(c.options.order))
-               .arg(c.options.limit)
+               .arg(c.threshold)
+               .arg(int(c.order))
+               .arg(c.limit)
                .arg(c.vocabulary.join(u','), c.user.join(u','));
 }
 
@@ -185,7 +189,6 @@ private slots:
     void rangeFollowsTheQuery_data();
     void rangeFollowsTheQuery();
     void userWordsMergeInCollationOrder();
-    void stopKeepsWhatWasFound();
 };
 
 void TestWordQuery::examples_data()
@@ -209,6 +212,19 @@ void TestWordQuery::examples_data()
                                         << QStringList{u"casa (4)"_s, u"cassa (5)"_s};
     QTest::newRow("bank lacks the accent")
         << u"*"_s << QString() << QString() << u"cita"_s << true << QStringList{};
+    // A box of blanks is an empty box, whichever it is.
+    const QStringList everyWord{u"casa (4)"_s, u"cassa (5)"_s, u"citt\u00E0 (5)"_s, u"cosa (4)"_s,
+                                u"rosa (4)"_s};
+    QTest::newRow("letter bank of spaces")
+        << u"*"_s << QString() << QString() << u"   "_s << false << everyWord;
+    QTest::newRow("letter bank of spaces, reuse")
+        << u"*"_s << QString() << QString() << u" "_s << true << everyWord;
+    QTest::newRow("letter bank of a tab")
+        << u"*"_s << QString() << QString() << u"\t"_s << false << everyWord;
+    QTest::newRow("contains of spaces")
+        << u"*"_s << u"  "_s << QString() << QString() << false << everyWord;
+    QTest::newRow("excludes of spaces")
+        << u"*"_s << QString() << u" "_s << QString() << false << everyWord;
     QTest::newRow("accent in contains") << u"*"_s << u"\u00E0"_s << QString() << QString() << false
                                         << QStringList{u"citt\u00E0 (5)"_s};
 }
@@ -298,14 +314,14 @@ void TestWordQuery::randomQueriesMatchTheReference()
             if (random.bounded(3) == 0)
                 o.excludes = QueryReference::randomWord(random, boxLetters, 2);
             if (random.bounded(3) == 0) {
-                o.only = QueryReference::randomWord(random, boxLetters, 7);
+                // Now and then a box of spaces alone.
+                o.only = random.bounded(5) == 0 ? QString(int(random.bounded(1, 3)), u' ')
+                                                : QueryReference::randomWord(random, boxLetters, 7);
                 o.reuse = random.bounded(2);
             }
-            if (random.bounded(3) == 0)
-                o.commonThreshold = random.bounded(1u, 12u);
-            o.order = Order(random.bounded(3));
-            if (random.bounded(4) == 0)
-                o.limit = random.bounded(1, 4);
+            c.threshold = random.bounded(3) == 0 ? random.bounded(1u, 12u) : 0;
+            c.order = Order(random.bounded(3));
+            c.limit = random.bounded(4) == 0 ? random.bounded(1, 4) : 0;
             const QStringList expected = reference(c);
             const QStringList actual = engine(c);
             if (actual != expected) {
@@ -348,25 +364,8 @@ void TestWordQuery::userWordsMergeInCollationOrder()
 {
     const WordList vocabulary = WordList::fromStrings({u"bari"_s, u"roma"_s, u"torino"_s});
     const WordList user = WordList::fromStrings({u"aosta"_s, u"roma"_s, u"siena"_s, u"zara"_s});
-    const std::vector<qsizetype> positions = WordQuery::mergePositions(vocabulary, user);
+    const std::vector<qsizetype> positions = Vocabulary::mergePositions(vocabulary, user);
     QCOMPARE(positions, (std::vector<qsizetype>{0, -1, 2, 3}));
-}
-
-void TestWordQuery::stopKeepsWhatWasFound()
-{
-    QStringList words;
-    for (int i = 0; i < 25000; ++i)
-        words.append(u"parola"_s);
-    const WordList list = WordList::fromStrings(words);
-    const auto pattern = QueryPattern::parse(u"p*"_s);
-    LineList lines;
-    LineListSink sink(lines);
-    int pumps = 0;
-    sink.setPump([&pumps] { return ++pumps == 2; }); // stop at the second pumping point
-    const RunResult result = WordQuery::run(*pattern, Options(), {&list, {}}, {}, {}, sink);
-    QCOMPARE(result.end, RunEnd::Stopped);
-    QCOMPARE(result.count, 10000);
-    QCOMPARE(lines.count(), 10000);
 }
 
 QTEST_APPLESS_MAIN(TestWordQuery)

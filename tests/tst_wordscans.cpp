@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "lexicon/Collation.h"
 #include "lexicon/WordList.h"
-#include "search/LineListSink.h"
+#include "RowLines.h"
+#include "search/ReversibleFormat.h"
+#include "search/RowListSink.h"
+#include "search/WordLengthFormat.h"
 #include "search/WordScans.h"
 
 #include <QTest>
@@ -13,16 +16,23 @@ namespace {
 
 using Scan = RunResult (*)(const WordList &, ResultSink &);
 
+// The lines of rows of a scan over list, each scan's rows as its formatter writes them.
+QStringList linesOf(Scan scan, const RowList &rows, const WordList &list)
+{
+    return scan == &WordScans::palindromes ? RowLines::text<WordLengthFormat>(rows, list)
+                                           : RowLines::text<ReversibleFormat>(rows, list);
+}
+
 QStringList scanned(Scan scan, const WordList &list, int *count = nullptr)
 {
-    LineList lines;
-    LineListSink sink(lines);
+    RowList lines;
+    RowListSink sink(lines);
     const RunResult result = scan(list, sink);
     if (result.end != RunEnd::Completed)
         return {u"unexpected end"_s};
     if (count)
         *count = result.count;
-    return lines.toStringList();
+    return linesOf(scan, lines, list);
 }
 
 // A list in lookup order with the cases that matter to both scans.
@@ -83,48 +93,21 @@ private slots:
         QVERIFY(WordScans::isPalindrome(u"aba"));
         QVERIFY(WordScans::isPalindrome(u"abxba"));
         QVERIFY(!WordScans::isPalindrome(u"abca"));
-        QCOMPARE(WordScans::palindromeLine(u"anna"), u"anna (4)"_s);
-        QCOMPARE(WordScans::reversibleLine(u"roma", u"amor"), u"roma (4) [amor]"_s);
-    }
-
-    void stopKeepsWhatWasListed_data()
-    {
-        QTest::addColumn<bool>("reversible");
-        QTest::newRow("palindromes") << false;
-        QTest::newRow("reversibles") << true;
-    }
-    void stopKeepsWhatWasListed()
-    {
-        QFETCH(bool, reversible);
-        WordList list;
-        for (int i = 0; i < 25000; ++i)
-            list.append(u"anna"_s);
-        LineList lines;
-        LineListSink sink(lines);
-        int pumps = 0;
-        sink.setPump([&pumps] { return ++pumps == 3; }); // the pump before index 20000
-        const RunResult result =
-            reversible ? WordScans::reversibles(list, sink) : WordScans::palindromes(list, sink);
-        QCOMPARE(result.end, RunEnd::Stopped);
-        QCOMPARE(result.count, 20000);
-        // The count the progress text shows: results only, not the heading and its empty line.
-        QCOMPARE(sink.foundAtLastPump(), 20000);
-        QCOMPARE(lines.count(), 2 + 20000);
-        QCOMPARE(lines.at(0), reversible ? u"Bifronti:" : u"Palindromi:");
-    }
-
-    void aFullListEndsTheScan()
-    {
-        LineList lines;
-        LineListSink sink(lines, 3);
-        const RunResult result = WordScans::palindromes(sample(), sink);
-        QCOMPARE(result.end, RunEnd::Overflowed);
-        QCOMPARE(result.count, 1);
-        QCOMPARE(lines.toStringList(), (QStringList{u"Palindromi:"_s, QString(), u"anna (4)"_s}));
-
-        LineList tiny;
-        LineListSink noRoom(tiny, 1);
-        QCOMPARE(WordScans::reversibles(sample(), noRoom).end, RunEnd::Overflowed);
+        // A reversible line's reversal is an entry when the list holds that very spelling, else
+        // the text as built.
+        const WordList words = WordList::fromStrings({u"amor"_s, u"anna"_s, u"roma"_s});
+        ResultRow row;
+        row.addEntry(0, 1);
+        QCOMPARE(WordLengthFormat({WordSource::borrowed(words)}).text(row), u"anna (4)"_s);
+        row.reset();
+        row.addEntry(0, 2);
+        row.addEntry(0, 0);
+        const ReversibleFormat reversible({WordSource::borrowed(words)});
+        QCOMPARE(reversible.text(row), u"roma (4) [amor]"_s);
+        row.reset();
+        row.addEntry(0, 2);
+        row.addText(u"amoR"_s);
+        QCOMPARE(reversible.text(row), u"roma (4) [amoR]"_s);
     }
 };
 

@@ -68,6 +68,7 @@ else
     dpkg -x "$deb" "$root"
     for file in usr/bin/verbix usr/bin/verbix-cli \
         usr/share/verbix/verbix2.voc usr/share/verbix/verbix2.ana usr/share/verbix/bisensi.txt \
+        usr/share/verbix/verbix2.frq usr/share/verbix/verbix2.cat usr/share/verbix/bisensi.sig \
         usr/share/verbix/verbix-help.html \
         usr/share/applications/io.github.verbix.VerBix.desktop \
         usr/share/metainfo/io.github.verbix.VerBix.metainfo.xml \

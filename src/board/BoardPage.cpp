@@ -3,9 +3,10 @@
 #include "BoardPage.h"
 
 #include "board/LetterBoardModel.h"
-#include "tools/PhraseChecks.h"
+#include "lexicon/StringUtils.h"
 #include "widgets/Dialogs.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/ObjectName.h"
 #include "widgets/UpperCaseValidator.h"
 
 #include <QHBoxLayout>
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <utility>
+
+using ObjectName::named;
 
 namespace {
 
@@ -41,12 +44,6 @@ constexpr int kLetterHeight = 15; // pixels
 
 const QPoint kOffBoard(-1, -1);
 
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1StringView(name));
-    return widget;
-}
-
 QFont boldFont(QFont font)
 {
     font.setBold(true);
@@ -62,7 +59,7 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     m_textLabel = named(new QLabel(kCaption, this), "Label10");
     m_textEdit = named(new QLineEdit(this), "txtParolaL");
     m_textEdit->setMaxLength(kMaxTextLength);
-    m_textEdit->setValidator(new UpperCaseValidator(&PhraseChecks::upperCase, m_textEdit));
+    m_textEdit->setValidator(new UpperCaseValidator(&StringUtils::upperCase, m_textEdit));
     m_textEdit->setFont(boldFont(m_textEdit->font()));
     m_textLabel->setBuddy(m_textEdit);
     m_showButton = named(new QPushButton(kShow, this), "btnVisualizza");
@@ -107,7 +104,7 @@ BoardPage::BoardPage(Dialogs &dialogs, QWidget *parent) : QWidget(parent), m_dia
     // window grows.
     const int frame = 2 * m_grid->frameWidth();
     m_grid->setMinimumSize(LetterBoard::kColumns * kCellSize + frame,
-                               LetterBoard::kRows * kCellSize + frame);
+                           LetterBoard::kRows * kCellSize + frame);
     m_grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The mouse and keys go to the page's handlers, not to the view's own selection.
     m_grid->viewport()->installEventFilter(this);
@@ -144,6 +141,11 @@ void BoardPage::useText(const QString &text)
 {
     m_textEdit->setText(text);
     showText();
+}
+
+QWidget *BoardPage::inputBox() const
+{
+    return m_textEdit;
 }
 
 const LetterBoard &BoardPage::board() const

@@ -39,6 +39,8 @@ public:
     void useText(const QString &text);
 
     const LetterBoard &board() const;
+    //! The text box, where the focus goes back when nothing else had it.
+    QWidget *inputBox() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

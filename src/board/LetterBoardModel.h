@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include "board/LetterBoard.h"
+#include "phrase/LetterBoard.h"
 
 #include <QAbstractTableModel>
 

@@ -51,7 +51,7 @@ int runCommand(const QStringList &arguments, std::FILE *in, CliOutput &out, std:
             : Lexicon::defaultFolders(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
     Lexicon lexicon;
     if (!lexicon.load(folders)) {
-        writeError(err, RunTexts::loadError());
+        writeError(err, RunTexts::loadError() + u'\n' + lexicon.loadFailure());
         return CliContext::kLoadFailed;
     }
 
@@ -59,10 +59,10 @@ int runCommand(const QStringList &arguments, std::FILE *in, CliOutput &out, std:
     int status = CliContext::kOk;
     try {
         status = invocation->command->run(context);
-    } catch (const LoadError &) {
+    } catch (const LoadError &error) {
         // A list is decoded when a command first needs it; a file that fails then ends the run
         // as one that could not be opened at start-up.
-        writeError(err, RunTexts::loadError());
+        writeError(err, RunTexts::loadError() + u'\n' + error.details());
         return CliContext::kLoadFailed;
     }
     for (const QString &message : context.errors())

@@ -3,6 +3,7 @@
 #include "CliParser.h"
 
 #include "CliCommands.h"
+#include "lexicon/Vocabulary.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ constexpr OptionSpec kQueryOptions[] = {
     {"limit", true, true},     {"user-words", true, false}, {"include", true, false},
     {"exclude", true, false},  {"min-len", true, true},     {"max-len", true, true},
 };
+// The options of the crossword fill (CrosswordCommands.cpp).
+constexpr OptionSpec kCrosswordOptions[] = {
+    {"seed", true, true}, {"timeout", true, false}, {"free-pairs", false, false},
+    {"ipuz", true, false},
+};
 
 // The options of the compound games and the word ladders (CompoundCommands.cpp); --join takes
 // two values.
@@ -43,6 +49,10 @@ const OptionSpec *findOption(const QString &name)
             return &spec;
     }
     for (const OptionSpec &spec : kQueryOptions) {
+        if (name == QLatin1StringView(spec.name))
+            return &spec;
+    }
+    for (const OptionSpec &spec : kCrosswordOptions) {
         if (name == QLatin1StringView(spec.name))
             return &spec;
     }
@@ -155,16 +165,20 @@ std::optional<CliInvocation> parse(const QStringList &arguments, QString &error)
         }
     }
     const QString vocab = invocation.options.value(QStringLiteral("vocab"));
-    // The user's own list is a vocabulary of the advanced searches only.
-    const bool compound =
-        command.name == QStringLiteral("combina") || command.name == QStringLiteral("catena");
-    const bool personal = (vocab == QStringLiteral("personale") &&
-                           (command.name == QStringLiteral("query") ||
-                            command.name == QStringLiteral("anagram") || compound)) ||
-                          (vocab == QStringLiteral("completo+personale") && compound);
-    if (invocation.options.contains(QStringLiteral("vocab")) &&
-        vocab != QStringLiteral("ridotto") && vocab != QStringLiteral("completo") && !personal) {
-        error = QStringLiteral("--vocab takes ridotto or completo, not \"%1\"").arg(vocab);
+    if (invocation.options.contains(QStringLiteral("vocab")) && !Vocabulary::fromName(vocab)) {
+        error = QStringLiteral("--vocab takes ridotto, completo, personale or completo+personale, "
+                               "not \"%1\"")
+                    .arg(vocab);
+        return std::nullopt;
+    }
+    // "alpha" was the found order of the two commands that ordered before every list did.
+    const QString sort = invocation.options.value(QStringLiteral("sort"));
+    const bool hadAlpha =
+        command.name == QStringLiteral("query") || command.name == QStringLiteral("anagram");
+    if (invocation.options.contains(QStringLiteral("sort")) && sort != QStringLiteral("found") &&
+        sort != QStringLiteral("freq") && sort != QStringLiteral("length") &&
+        !(hadAlpha && sort == QStringLiteral("alpha"))) {
+        error = QStringLiteral("--sort takes found, freq or length, not \"%1\"").arg(sort);
         return std::nullopt;
     }
     if (positional.size() < command.minArguments) {
@@ -192,18 +206,39 @@ QString usageText()
         text += QStringLiteral("  ") + command.synopsis + u'\n';
     text += QStringLiteral(
         "\nCommon options:\n"
-        "  --data DIR                 folder of the word files\n"
-        "  --vocab ridotto|completo   word list of the searches that offer both\n"
-        "                             (query and anagram also take personale, the\n"
-        "                             user's own words)\n"
+        "  --data DIR          folder of the word files\n"
+        "  --vocab VOCAB       ridotto, completo, personale (the user's own words) or\n"
+        "                      completo+personale\n"
+        "  --user-words FILE   adds a text file's words (UTF-8 or Windows-1252) to\n"
+        "                      the vocabulary\n"
+        "  --sort found|freq|length\n"
+        "                      found: the command's own order; freq: the most common\n"
+        "                      lines first, a line counting as its rarest word, within\n"
+        "                      each section (anagram ties in the collation order of the\n"
+        "                      line); length: the shortest first, a line counting as\n"
+        "                      its longest word\n"
+        "  --common N          keeps the lines whose every word is among the N most\n"
+        "                      common forms (verbix2.frq; required words excepted)\n"
         "\nquery: PATTERN as on the Vocabolario page, with letter sets [abc] and\n"
         "[^abc]; --contains, --excludes and --only take letters (--reuse: each letter\n"
-        "of --only as often as wanted); --common N keeps the N most common forms;\n"
-        "--sort alpha|freq|length; --limit N keeps the first N lines (0: all);\n"
-        "--user-words FILE adds a text file's words (UTF-8 or Windows-1252).\n"
-        "anagram: --include/--exclude take words separated by commas; --words counts\n"
-        "the included ones; --min-len/--max-len bound the other words' lengths;\n"
-        "--sort alpha (as found) or freq (rarest word first, within each section).\n"
+        "of --only as often as wanted); --limit N keeps the first N lines of the\n"
+        "order (0: all); --sort alpha is found.\n"
+        "anagram: only the letters of PHRASE count (spaces, apostrophes, punctuation\n"
+        "and digits do not), capitals in lower case, accented ones too; --words LIST\n"
+        "picks the word counts 1-5 (default 1,2); --include/--exclude take words\n"
+        "separated by commas (--words counts the included ones); --min-len/--max-len\n"
+        "bound the other words' lengths; --limit N keeps the first N lines of the\n"
+        "order; --sort alpha is found.\n"
+        "analyze: each section lists a word once, and never the text itself;\n"
+        "--skip LIST leaves sections out. bifronti lists the palindromes too.\n"
+        "cfa: compares the letters of the two phrases, accents folded, everything\n"
+        "else ignored.\n"
+        "fill, slots: GRID is a text file (one row a line: # black, . empty, letters)\n"
+        "or an .ipuz file. fill prints the filled grid; exit 3 when there is none\n"
+        "(\"Nessuno schema possibile.\") or --timeout SECONDS ran out (\"Tempo scaduto.\").\n"
+        "--seed N picks another fill; --common N uses the N most common forms only;\n"
+        "--free-pairs lets a 2-letter slot take any two letters; --ipuz OUT also\n"
+        "writes the fill as ipuz. slots lists number, O/V, pattern, candidates.\n"
         "combina: SCHEME is sciarada, incatenata, alterna, incastro, intarsio,\n"
         "lucchetto, riflesso, cerniera, biscarto, biscarto-iniziale or\n"
         "biscarto-finale (none with --join: every scheme, each line naming it);\n"

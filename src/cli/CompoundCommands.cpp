@@ -5,15 +5,13 @@
 
 #include "CliContext.h"
 #include "CliParser.h"
-#include "compound/CompoundFormat.h"
 #include "compound/CompoundIndex.h"
+#include "compound/CompoundRowFormat.h"
 #include "compound/CompoundSearch.h"
+#include "compound/LadderRowFormat.h"
+#include "compound/LadderRowSink.h"
 #include "compound/WordLadder.h"
-#include "lexicon/CommonnessRanks.h"
 #include "lexicon/Lexicon.h"
-#include "lexicon/UserWords.h"
-#include "search/LineListSink.h"
-#include "search/WordQuery.h"
 
 #include <limits>
 
@@ -23,84 +21,10 @@ constexpr int kMaxNumber = std::numeric_limits<int>::max();
 // Longest word the commands take, as long as the longest key of the finders.
 constexpr int kMaxWordLength = CompoundIndex::kMaxKeyLength;
 
-/*!
-    The word list --vocab chooses (completo when it is not given), with the
-    words of --user-words FILE merged in at their places; a list made here is
-    kept in storage. Null when a file cannot be read (the message is left on
-    the context).
-*/
-const WordList *chosenVocabulary(CliContext &context, WordList &storage)
-{
-    const QString vocab = context.value(QStringLiteral("vocab"));
-    const bool alone = vocab == QStringLiteral("personale");
-    UserWords user;
-    if (!CliCommands::readUserWords(context, alone || vocab == QStringLiteral("completo+personale"),
-                                    user))
-        return nullptr;
-    if (alone) {
-        storage = user.toWordList();
-        return &storage;
-    }
-    const WordList &base = context.lexicon().vocabulary(vocab == QStringLiteral("ridotto")
-                                                            ? Lexicon::Vocabulary::Reduced
-                                                            : Lexicon::Vocabulary::Complete);
-    if (user.count() == 0)
-        return &base;
-    storage = WordQuery::mergedList(base, user.toWordList());
-    return &storage;
-}
-
-//! The ranks of the list's words when wanted and available (a note on stderr when missing).
-std::vector<std::uint32_t> ranksOf(CliContext &context, const WordList &list, bool noteIfMissing)
-{
-    CommonnessRanks ranks(
-        Lexicon::locate(CommonnessRanks::kFileName, {context.lexicon().folder()}));
-    if (noteIfMissing ? CliCommands::loadRanks(context, ranks) : ranks.ensureLoaded())
-        return ranks.ranksOf(list);
-    return {};
-}
-
 QString notListed(const QString &word)
 {
     return QStringLiteral("«%1» non è nel vocabolario.").arg(word);
 }
-
-// Lines as they are found, made from the records, into the command's output.
-class LineSink final : public CompoundSink
-{
-public:
-    LineSink(const WordList &list, LineList &lines, bool named)
-        : m_list(list), m_lines(lines), m_named(named)
-    {
-    }
-    bool add(const CompoundRecord &record) override
-    {
-        CompoundFormat::writeLine(m_line, m_list, record, m_named);
-        return m_lines.append(m_line);
-    }
-    bool pump(int found) override { return m_lines.pump(found); }
-
-private:
-    const WordList &m_list;
-    LineListSink m_lines;
-    bool m_named;
-    QString m_line;
-};
-
-class ChainLines final : public WordLadder::ChainSink
-{
-public:
-    ChainLines(const WordList &list, LineList &lines) : m_list(list), m_lines(lines) {}
-    bool add(std::span<const std::uint32_t> chain) override
-    {
-        return m_lines.append(WordLadder::line(m_list, chain));
-    }
-    bool pump(int expanded) override { return m_lines.pump(expanded); }
-
-private:
-    const WordList &m_list;
-    LineListSink m_lines;
-};
 
 } // namespace
 
@@ -169,42 +93,25 @@ int combina(CliContext &context)
         query.fixedPart = number.toInt();
         query.fixedWord = part.mid(equals + 1);
     }
-    const QString sort = context.value(QStringLiteral("sort"));
-    if (context.has(QStringLiteral("sort")) && sort != QStringLiteral("found") &&
-        sort != QStringLiteral("freq") && sort != QStringLiteral("length"))
-        return context.usage(QStringLiteral("--sort takes found, freq or length"));
-    if (sort == QStringLiteral("length"))
-        query.order = CompoundSearch::Order::Length;
-    query.limit = context.clampedNumber(QStringLiteral("limit"), 0, 0, kMaxNumber);
     for (const QString &word : {query.word1, query.word2, query.fixedWord, query.contains}) {
         if (word.size() > kMaxWordLength)
             return context.usage(
                 QStringLiteral("a word takes at most %1 characters").arg(kMaxWordLength));
     }
 
-    WordList storage;
-    const WordList *list = chosenVocabulary(context, storage);
-    if (!list)
-        return CliContext::kLoadFailed;
-    const int common = context.clampedNumber(QStringLiteral("common"), 0, 0, kMaxNumber);
-    std::vector<std::uint32_t> ranks;
-    if (common > 0 || sort == QStringLiteral("freq"))
-        ranks = ranksOf(context, *list, true);
-    if (!ranks.empty()) {
-        query.commonThreshold = std::uint32_t(common);
-        if (sort == QStringLiteral("freq"))
-            query.order = CompoundSearch::Order::Commonness;
-    }
-
-    const CompoundIndex index(*list);
+    const std::optional<Vocabulary> vocabulary = context.vocabulary(Vocabulary::Choice::Complete);
+    if (!vocabulary)
+        return context.status();
+    const CompoundIndex index(vocabulary->list());
     for (const QString &word : CompoundSearch::missingWords(index, query))
         context.fail(notListed(word), CliContext::kOk);
-    LineSink sink(*list, context.output(), !query.scheme.has_value());
-    const RunResult result = CompoundSearch::run(index, query, ranks, sink);
-    context.finishRun(result);
-    if (result.count == 0 && result.end == RunEnd::Completed)
-        context.output().append({QString(), CompoundSearch::noResultLine()});
-    context.fail(QStringLiteral("Totale: %1").arg(result.count), CliContext::kOk);
+    ResultSink *sink = context.listing(
+        std::make_shared<CompoundRowFormat>(vocabulary->source(), !query.scheme.has_value()));
+    if (!sink)
+        return context.status();
+    const RunResult result = context.finishListing(CompoundSearch::run(index, query, *sink));
+    RunTexts::closeList(CompoundSearch::report(), result.count, context.output());
+    context.fail(RunTexts::total(result.count), CliContext::kOk);
     return CliContext::kOk;
 }
 
@@ -235,22 +142,27 @@ int catena(CliContext &context)
     }
     query.limit = context.clampedNumber(QStringLiteral("limit"), 20, 0, kMaxNumber);
 
-    WordList storage;
-    const WordList *list = chosenVocabulary(context, storage);
-    if (!list)
-        return CliContext::kLoadFailed;
-    const std::vector<std::uint32_t> ranks = ranksOf(context, *list, false);
-    ChainLines sink(*list, context.output());
-    const WordLadder::Outcome outcome = WordLadder::run(*list, query, ranks, sink);
+    const std::optional<Vocabulary> vocabulary = context.vocabulary(Vocabulary::Choice::Complete);
+    if (!vocabulary)
+        return context.status();
+    const WordList &list = vocabulary->list();
+    const auto ranks = WordLadder::ranksOf(context.lexicon(), vocabulary->source());
+    const std::span<const std::uint32_t> rankSpan =
+        ranks ? std::span<const std::uint32_t>(*ranks) : std::span<const std::uint32_t>();
+    // The ladder ranks and cuts its chains itself: the listing only writes them.
+    ResultSink *sink = context.listing(std::make_shared<LadderRowFormat>(vocabulary->source()));
+    if (!sink)
+        return context.status();
+    LadderRowSink chains(list, *sink);
+    const WordLadder::Outcome outcome = WordLadder::run(list, query, rankSpan, chains);
     if (!outcome.fromListed)
         return context.fail(notListed(query.from));
     if (!outcome.toListed)
         return context.fail(notListed(query.to));
-    context.finishRun(outcome.run);
-    if (outcome.steps < 0) {
-        context.output().append({QString(), WordLadder::noChainLine()});
+    const RunResult result = context.finishListing(outcome.run);
+    RunTexts::closeList(WordLadder::report(), result.count, context.output());
+    if (outcome.steps < 0)
         return CliContext::kOk;
-    }
     const QString count = outcome.shortest == std::numeric_limits<std::uint64_t>::max()
                               ? QStringLiteral("più di %1").arg(outcome.shortest)
                               : QString::number(outcome.shortest);

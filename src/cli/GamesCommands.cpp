@@ -4,9 +4,12 @@
 #include "CliCommands.h"
 
 #include "CliContext.h"
+#include "search/AnalysisFormat.h"
+#include "search/BisensiFormat.h"
 #include "search/BisensiSearch.h"
-#include "search/LineListSink.h"
+#include "search/ReversibleFormat.h"
 #include "search/WordAnalysis.h"
+#include "search/WordLengthFormat.h"
 #include "search/WordScans.h"
 
 namespace {
@@ -36,12 +39,17 @@ bool untick(const QString &name, WordAnalysis::Sections &sections)
     return false;
 }
 
+template <typename Format>
 int scanCommand(CliContext &context, RunResult (*scan)(const WordList &, ResultSink &))
 {
-    LineListSink sink(context.output());
-    const RunResult result = scan(context.vocabulary(Lexicon::Vocabulary::Complete), sink);
-    context.finishRun(result);
-    RunTexts::closeList(SearchKind::Giochi, result.count, context.output());
+    const std::optional<Vocabulary> vocabulary = context.vocabulary(Vocabulary::Choice::Complete);
+    if (!vocabulary)
+        return context.status();
+    ResultSink *sink = context.listing(std::make_shared<Format>(std::vector{vocabulary->source()}));
+    if (!sink)
+        return context.status();
+    const RunResult result = context.finishListing(scan(vocabulary->list(), *sink));
+    RunTexts::closeList(RunTexts::wordsFound(), result.count, context.output());
     return CliContext::kOk;
 }
 
@@ -89,22 +97,26 @@ int analyze(CliContext &context)
     if (!WordAnalysis::acceptsText(text))
         return context.fail(RunTexts::inputError());
 
-    LineListSink sink(context.output());
-    const RunResult result =
-        WordAnalysis::run(context.vocabulary(Lexicon::Vocabulary::Complete), text, sections, sink);
-    context.finishRun(result);
+    const std::optional<Vocabulary> vocabulary = context.vocabulary(Vocabulary::Choice::Complete);
+    if (!vocabulary)
+        return context.status();
+    ResultSink *sink =
+        context.listing(std::make_shared<AnalysisFormat>(std::vector{vocabulary->source()}));
+    if (!sink)
+        return context.status();
+    context.finishListing(WordAnalysis::run(vocabulary->list(), text, sections, *sink));
     // An analysis keeps its sections whatever it found: no no-result lines here.
     return CliContext::kOk;
 }
 
 int palindromes(CliContext &context)
 {
-    return scanCommand(context, &WordScans::palindromes);
+    return scanCommand<WordLengthFormat>(context, &WordScans::palindromes);
 }
 
 int bifronti(CliContext &context)
 {
-    return scanCommand(context, &WordScans::reversibles);
+    return scanCommand<ReversibleFormat>(context, &WordScans::reversibles);
 }
 
 int bisensi(CliContext &context)
@@ -123,10 +135,14 @@ int bisensi(CliContext &context)
                  error))
         return context.usage(error);
 
-    LineListSink sink(context.output());
+    const auto format = std::make_shared<BisensiFormat>(
+        std::vector{WordSource::borrowed(context.lexicon().bisensi())});
     RunResult result;
     if (all) {
-        result = BisensiSearch::runAll(context.lexicon().bisensi(), sink);
+        ResultSink *sink = context.listing(format);
+        if (!sink)
+            return context.status();
+        result = BisensiSearch::runAll(context.lexicon().bisensi(), *sink);
     } else {
         if (context.arguments().isEmpty())
             return context.usage(QStringLiteral("missing argument: bisensi PATTERN"));
@@ -136,16 +152,19 @@ int bisensi(CliContext &context)
         query.min = context.clampedNumber(QStringLiteral("min"), 0, 0, BisensiSearch::kMaxLength);
         query.max = context.clampedNumber(QStringLiteral("max"), BisensiSearch::kMaxLength, 0,
                                           BisensiSearch::kMaxLength);
-        result = BisensiSearch::run(context.lexicon().bisensi(), query, sink);
+        ResultSink *sink = context.listing(format);
+        if (!sink)
+            return context.status();
+        result = BisensiSearch::run(context.lexicon().bisensi(), query, *sink);
     }
-    context.finishRun(result);
-    RunTexts::closeList(SearchKind::Bisensi, result.count, context.output());
+    result = context.finishListing(result);
+    RunTexts::closeList(RunTexts::wordsFound(), result.count, context.output());
     return CliContext::kOk;
 }
 
 int describe(CliContext &context)
 {
-    context.output().append(BisensiSearch::describe(context.arguments().constFirst()));
+    context.print(BisensiSearch::describe(context.arguments().constFirst()));
     return CliContext::kOk;
 }
 

@@ -4,14 +4,14 @@
 #include "CliCommands.h"
 
 #include "CliContext.h"
-#include "search/LineListSink.h"
 #include "search/VocabularySearch.h"
+#include "search/WordLengthFormat.h"
 
 namespace CliCommands {
 
 int info(CliContext &context)
 {
-    context.output().append(context.lexicon().infoLines());
+    context.print(context.lexicon().infoLines());
     return CliContext::kOk;
 }
 
@@ -36,17 +36,22 @@ int pattern(CliContext &context)
                                           edits.lowerBound, VocabularySearch::kMaxLength);
     }
 
-    LineListSink sink(context.output());
-    const RunResult result = VocabularySearch::run(
-        context.vocabulary(Lexicon::Vocabulary::Complete), pattern, range, sink);
-    context.finishRun(result);
-    RunTexts::closeList(SearchKind::Vocabolario, result.count, context.output());
+    const std::optional<Vocabulary> vocabulary = context.vocabulary(Vocabulary::Choice::Complete);
+    if (!vocabulary)
+        return context.status();
+    ResultSink *sink =
+        context.listing(std::make_shared<WordLengthFormat>(std::vector{vocabulary->source()}));
+    if (!sink)
+        return context.status();
+    const RunResult result = context.finishListing(
+        VocabularySearch::run(vocabulary->list(), pattern, range, *sink));
+    RunTexts::closeList(RunTexts::wordsFound(), result.count, context.output());
     return CliContext::kOk;
 }
 
 int symbols(CliContext &context)
 {
-    context.output().append(VocabularySearch::symbolHelpLines());
+    context.print(VocabularySearch::symbolHelpLines());
     return CliContext::kOk;
 }
 

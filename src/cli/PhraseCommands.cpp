@@ -5,9 +5,9 @@
 
 #include "CliContext.h"
 #include "lexicon/StringUtils.h"
-#include "tools/AnagramAnalysis.h"
-#include "tools/Mirror.h"
-#include "tools/PhraseChecks.h"
+#include "phrase/AnagramAnalysis.h"
+#include "phrase/Mirror.h"
+#include "phrase/PhraseChecks.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ std::optional<QStringList> phrases(CliContext &context)
                               .arg(PhraseChecks::kMaxPhraseLength));
             return std::nullopt;
         }
-        upper.append(PhraseChecks::upperCase(phrase));
+        upper.append(StringUtils::upperCase(phrase));
     }
     return upper;
 }
@@ -44,7 +44,7 @@ int palindrome(CliContext &context)
     const auto phrase = phrases(context);
     if (!phrase)
         return CliContext::kRefused;
-    context.output().append(PhraseChecks::palindromeVerdict(phrase->constFirst()));
+    context.print({PhraseChecks::palindromeVerdict(phrase->constFirst())});
     return CliContext::kOk;
 }
 
@@ -54,8 +54,8 @@ int cernita(CliContext &context)
     if (!phrase)
         return CliContext::kRefused;
     const PhraseChecks::Cernita check = PhraseChecks::checkCernita(phrase->constFirst());
-    context.output().append(check.excess);
-    context.output().append(check.verdict);
+    context.print({check.excess});
+    context.print({check.verdict});
     return CliContext::kOk;
 }
 
@@ -65,9 +65,9 @@ int cfa(CliContext &context)
     if (!pair)
         return CliContext::kRefused;
     const PhraseChecks::AnagramCheck check = PhraseChecks::checkAnagram(pair->at(0), pair->at(1));
-    context.output().append(check.firstExcess);
-    context.output().append(check.secondExcess);
-    context.output().append(check.verdict);
+    context.print({check.firstExcess});
+    context.print({check.secondExcess});
+    context.print({check.verdict});
     return CliContext::kOk;
 }
 
@@ -78,12 +78,12 @@ int afa(CliContext &context)
     if (base.size() > PhraseChecks::kMaxPhraseLength)
         return context.usage(QStringLiteral("a phrase takes at most %1 characters")
                                  .arg(PhraseChecks::kMaxPhraseLength));
-    const QString upperBase = PhraseChecks::upperCase(base);
+    const QString upperBase = StringUtils::upperCase(base);
     auto analyse = [&](QStringView candidate) {
         AnagramAnalysis::Row row;
-        row[AnagramAnalysis::Candidate] = PhraseChecks::upperCase(candidate);
+        row[AnagramAnalysis::Candidate] = StringUtils::upperCase(candidate);
         row = AnagramAnalysis::analyseRow(upperBase, std::move(row));
-        context.output().append(row[0] + u'\t' + row[1] + u'\t' + row[2] + u'\t' + row[3]);
+        context.print({row[0] + u'\t' + row[1] + u'\t' + row[2] + u'\t' + row[3]});
     };
     if (context.arguments().size() > 1) {
         for (const QString &candidate : context.arguments().mid(1))

@@ -10,7 +10,7 @@
 
 namespace CompoundFormat {
 
-void writeLine(QString &out, const WordList &list, const CompoundRecord &record, bool named)
+void appendLine(QString &out, const WordList &list, const CompoundRecord &record, bool named)
 {
     static const std::array<QString, CompoundSchemes::kCount> prefixes = [] {
         std::array<QString, CompoundSchemes::kCount> p;
@@ -18,7 +18,6 @@ void writeLine(QString &out, const WordList &list, const CompoundRecord &record,
             p[std::size_t(scheme)] = CompoundSchemes::name(scheme) + QStringLiteral(": ");
         return p;
     }();
-    out.resize(0); // keeps the buffer for the next line
     if (named)
         out += prefixes[std::size_t(record.scheme)];
     list.appendEntryTo(record.part1, out);
@@ -39,7 +38,7 @@ void writeLine(QString &out, const WordList &list, const CompoundRecord &record,
 QString line(const WordList &list, const CompoundRecord &record, bool named)
 {
     QString out;
-    writeLine(out, list, record, named);
+    appendLine(out, list, record, named);
     return out;
 }
 

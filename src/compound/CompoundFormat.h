@@ -19,8 +19,8 @@ namespace CompoundFormat {
 */
 QString line(const WordList &list, const CompoundRecord &record, bool named = false);
 
-//! Writes the line into out, reusing its buffer.
-void writeLine(QString &out, const WordList &list, const CompoundRecord &record,
-               bool named = false);
+//! Appends the line to out.
+void appendLine(QString &out, const WordList &list, const CompoundRecord &record,
+                bool named = false);
 
 } // namespace CompoundFormat

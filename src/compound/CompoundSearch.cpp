@@ -4,7 +4,7 @@
 
 #include "CompoundFinder.h"
 #include "CompoundIndex.h"
-#include "lexicon/CommonnessRanks.h"
+#include "CompoundRowFormat.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
 
@@ -26,14 +26,13 @@ bool contains(std::span<const std::uint8_t> key, const std::vector<std::uint8_t>
     return std::ranges::search(key, piece).begin() != key.end() || piece.empty();
 }
 
-// Checks each instance the finders hand, turns it into the lines of its spellings and lists
-// them: at once in the found order, else gathered and ordered at the end.
+// Checks each instance the finders hand, turns it into the rows of its spellings and hands
+// them on.
 class Lister final : public KeyMatchVisitor
 {
 public:
-    Lister(const CompoundIndex &index, const CompoundSearch::Query &query,
-           std::span<const std::uint32_t> ranks, CompoundSink &sink)
-        : m_index(index), m_query(query), m_ranks(ranks), m_sink(sink)
+    Lister(const CompoundIndex &index, const CompoundSearch::Query &query, ResultSink &sink)
+        : m_index(index), m_query(query), m_sink(sink)
     {
         m_usable = index.encode(StringUtils::toLowerAscii(query.contains), m_contains);
         m_diagram = query.diagram != PartsDiagram{};
@@ -75,13 +74,13 @@ public:
             return true;
         bool more = true;
         m_index.forEachSpelling(m.part1, [&](std::uint32_t s1) {
-            if (!more || !common(s1))
+            if (!more)
                 return;
             m_index.forEachSpelling(m.part2, [&](std::uint32_t s2) {
-                if (!more || !common(s2))
+                if (!more)
                     return;
                 m_index.forEachSpelling(m.total, [&](std::uint32_t t) {
-                    if (more && common(t))
+                    if (more)
                         more = list({s1, s2, t, m.scheme, m.keyStart, m.keyLength});
                 });
             });
@@ -97,47 +96,19 @@ public:
         return m_stopped;
     }
 
-    //! Hands the gathered lines in their order; the count and end of the run.
-    RunResult finish(CompoundFinder::Outcome outcome)
+    //! The count and end of the run.
+    RunResult finish(CompoundFinder::Outcome outcome) const
     {
         RunResult result;
         if (outcome == CompoundFinder::Outcome::Stopped || m_stopped)
             result.end = RunEnd::Stopped;
         if (m_overflowed)
             result.end = RunEnd::Overflowed;
-        if (m_query.order != CompoundSearch::Order::Found) {
-            order();
-            for (const Gathered &g : m_gathered) {
-                if (!m_sink.add(g.record)) {
-                    result.end = RunEnd::Overflowed;
-                    break;
-                }
-                ++m_handed;
-            }
-        }
-        result.count = int(std::min<qint64>(m_handed, INT_MAX));
+        result.count = int(std::min<qint64>(m_found, INT_MAX));
         return result;
     }
 
 private:
-    struct Gathered
-    {
-        std::uint32_t weight;
-        std::uint32_t sequence;
-        CompoundRecord record;
-    };
-
-    bool common(std::uint32_t word) const
-    {
-        return m_query.commonThreshold == 0 ||
-               (std::size_t(word) < m_ranks.size() && m_ranks[word] <= m_query.commonThreshold);
-    }
-
-    std::uint32_t rank(std::uint32_t word) const
-    {
-        return std::size_t(word) < m_ranks.size() ? m_ranks[word] : CommonnessRanks::kRare;
-    }
-
     bool isInizialeOrFinale(const KeyMatch &m) const
     {
         const auto a = m_index.key(m.part1);
@@ -156,54 +127,22 @@ private:
                std::ranges::equal(b.first(b.size() - z), t.subspan(a.size() - z));
     }
 
-    // Lists or gathers one line; false ends the search.
+    // Hands one line on; false ends the search.
     bool list(const CompoundRecord &record)
     {
-        ++m_found;
-        if (m_query.order == CompoundSearch::Order::Found) {
-            if (m_query.limit > 0 && m_handed >= m_query.limit)
-                return false;
-            if (!m_sink.add(record)) {
-                m_overflowed = true;
-                return false;
-            }
-            ++m_handed;
-            return m_query.limit == 0 || m_handed < m_query.limit;
-        }
-        if (qint64(m_gathered.size()) >= CompoundSearch::kMaxGathered) {
+        CompoundRowFormat::fill(m_row, record);
+        if (!m_sink.append(m_row)) {
             m_overflowed = true;
             return false;
         }
-        std::uint32_t weight = 0;
-        if (m_query.order == CompoundSearch::Order::Commonness) {
-            weight = std::max({rank(record.part1), rank(record.part2), rank(record.total)});
-        } else {
-            const WordList &words = m_index.list();
-            weight =
-                std::uint32_t(std::max({words.lengthAt(record.part1), words.lengthAt(record.part2),
-                                        words.lengthAt(record.total)}));
-        }
-        m_gathered.push_back({weight, m_sequence++, record});
-        // With a limit only the best lines are kept: trim to the limit now and then.
-        if (m_query.limit > 0 && qint64(m_gathered.size()) >= 2 * m_query.limit + 1024)
-            order();
+        ++m_found;
         return true;
-    }
-
-    void order()
-    {
-        const auto before = [](const Gathered &a, const Gathered &b) {
-            return a.weight != b.weight ? a.weight < b.weight : a.sequence < b.sequence;
-        };
-        std::sort(m_gathered.begin(), m_gathered.end(), before);
-        if (m_query.limit > 0 && qint64(m_gathered.size()) > m_query.limit)
-            m_gathered.resize(std::size_t(m_query.limit));
     }
 
     const CompoundIndex &m_index;
     const CompoundSearch::Query &m_query;
-    std::span<const std::uint32_t> m_ranks;
-    CompoundSink &m_sink;
+    ResultSink &m_sink;
+    ResultRow m_row;
     std::vector<std::uint8_t> m_contains;
     std::uint32_t m_fixed = kNoKey;
     bool m_usable = true;
@@ -212,9 +151,6 @@ private:
     bool m_stopped = false;
     bool m_overflowed = false;
     qint64 m_found = 0;
-    qint64 m_handed = 0;
-    std::uint32_t m_sequence = 0;
-    std::vector<Gathered> m_gathered;
 };
 
 } // namespace
@@ -237,10 +173,9 @@ QStringList missingWords(const CompoundIndex &index, const Query &query)
     return missing;
 }
 
-RunResult run(const CompoundIndex &index, const Query &query, std::span<const std::uint32_t> ranks,
-              CompoundSink &sink)
+RunResult run(const CompoundIndex &index, const Query &query, ResultSink &sink)
 {
-    Lister lister(index, query, ranks, sink);
+    Lister lister(index, query, sink);
     std::vector<CompoundScheme> schemes;
     if (query.scheme) {
         schemes.push_back(*query.scheme);
@@ -292,9 +227,12 @@ RunResult run(const CompoundIndex &index, const Query &query, std::span<const st
     return lister.finish(outcome);
 }
 
-QString noResultLine()
+RunReport report()
 {
-    return QStringLiteral(" Nessuna combinazione trovata.");
+    return {QStringLiteral("Nessuna combinazione trovata."),
+            QStringLiteral("1 combinazione trovata."), QStringLiteral(" combinazioni trovate."),
+            QStringLiteral("Combinazioni trovate: %1"),
+            QStringLiteral(" Nessuna combinazione trovata.")};
 }
 
 } // namespace CompoundSearch

@@ -5,9 +5,11 @@
 #include "CompoundIndex.h"
 #include "KeyHash.h"
 #include "lexicon/CodePage.h"
+#include "lexicon/Lexicon.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
+#include "lexicon/WordSource.h"
 
 #include <algorithm>
 #include <limits>
@@ -601,20 +603,22 @@ Outcome run(const WordList &list, const Query &query, std::span<const std::uint3
     return outcome;
 }
 
-QString line(const WordList &list, std::span<const std::uint32_t> chain)
+std::shared_ptr<const std::vector<std::uint32_t>> ranksOf(const Lexicon &lexicon,
+                                                          const WordSource &source)
 {
-    QString text;
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        if (i > 0)
-            text += QStringLiteral(" → ");
-        list.appendEntryTo(chain[i], text);
-    }
-    return text;
+    if (source.ranks)
+        return source.ranks;
+    const CommonnessRanks *ranks = lexicon.ranks();
+    if (!ranks)
+        return {};
+    return std::make_shared<const std::vector<std::uint32_t>>(ranks->ranksOf(*source.list));
 }
 
-QString noChainLine()
+RunReport report()
 {
-    return QStringLiteral(" Nessuna catena.");
+    return {QStringLiteral("Nessuna catena."), QStringLiteral("1 catena più breve."),
+            QStringLiteral(" catene più brevi."), QStringLiteral("Parole esaminate: %1"),
+            QStringLiteral(" Nessuna catena.")};
 }
 
 } // namespace WordLadder

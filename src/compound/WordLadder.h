@@ -3,14 +3,19 @@
 #pragma once
 
 #include "search/ResultSink.h"
+#include "search/RunTexts.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
+class Lexicon;
 class WordList;
+struct WordSource;
 
 /*!
     Word ladders (catene): the shortest chains of words of a list from one word
@@ -72,10 +77,13 @@ struct Outcome
 Outcome run(const WordList &list, const Query &query, std::span<const std::uint32_t> ranks,
             ChainSink &sink);
 
-//! The words of a chain joined by " → ".
-QString line(const WordList &list, std::span<const std::uint32_t> chain);
+//! The ranks of source's words the ladder ranks its chains by: the source's own, or looked
+//! up in the lexicon's ranks; null when there are none.
+std::shared_ptr<const std::vector<std::uint32_t>> ranksOf(const Lexicon &lexicon,
+                                                          const WordSource &source);
 
-//! The no-result line of the chain list: " Nessuna catena.".
-QString noChainLine();
+//! What the ladder runs report: "Nessuna catena.", "1 catena più breve.", "n catene più
+//! brevi.", progress "Parole esaminate: n", and the no-result line " Nessuna catena.".
+RunReport report();
 
 } // namespace WordLadder

@@ -17,6 +17,21 @@ std::function<void(const QString &)> &beforeReadHook()
     return hook;
 }
 
+std::function<ssize_t(int, void *, size_t)> &readFunction()
+{
+    static std::function<ssize_t(int, void *, size_t)> read;
+    return read;
+}
+
+// A size in the words a user reads: whole mebibytes where it is some.
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 kMebibyte = qint64(1) << 20;
+    if (bytes >= kMebibyte && bytes % kMebibyte == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / kMebibyte);
+    return QStringLiteral("%1 byte").arg(bytes);
+}
+
 } // namespace
 
 RegularFile::~RegularFile()
@@ -29,7 +44,9 @@ bool RegularFile::open(const QString &path, qint64 sizeLimit)
     close();
     m_path = path;
     m_identity = Identity();
+    m_sizeLimit = sizeLimit;
     m_error = Error::None;
+    m_systemError = 0;
 
     const QByteArray name = QFile::encodeName(path);
     if (path.isEmpty() || name.contains('\0')) {
@@ -43,6 +60,7 @@ bool RegularFile::open(const QString &path, qint64 sizeLimit)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         m_error = Error::CannotOpen;
+        m_systemError = errno;
         return false;
     }
     m_fd = fd;
@@ -50,6 +68,7 @@ bool RegularFile::open(const QString &path, qint64 sizeLimit)
     struct stat info;
     if (::fstat(fd, &info) != 0) {
         m_error = Error::CannotOpen;
+        m_systemError = errno;
     } else if (!S_ISREG(info.st_mode)) {
         m_error = Error::NotRegular;
     } else if (info.st_size > sizeLimit) {
@@ -86,12 +105,16 @@ qint64 RegularFile::readSome(char *buffer, qint64 capacity)
 {
     if (m_fd < 0)
         return -1;
+    const auto &read = readFunction();
     ssize_t got;
     do {
-        got = ::read(m_fd, buffer, std::size_t(capacity));
+        got = read ? read(m_fd, buffer, std::size_t(capacity))
+                   : ::read(m_fd, buffer, std::size_t(capacity));
     } while (got < 0 && errno == EINTR);
-    if (got < 0)
+    if (got < 0) {
         m_error = Error::ReadFailed;
+        m_systemError = errno;
+    }
     return qint64(got);
 }
 
@@ -119,6 +142,66 @@ bool RegularFile::readAll(char *buffer)
         return false;
     }
     return true;
+}
+
+bool RegularFile::readInPieces(const std::function<bool(QByteArrayView)> &take, qint64 pieceSize)
+{
+    beforeRead();
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = readSome(piece.data(), pieceSize);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        total += got;
+        if (!take(QByteArrayView(piece.constData(), got)))
+            return true;
+    }
+    if (total != size()) {
+        m_error = Error::Changed;
+        return false;
+    }
+    return true;
+}
+
+QString RegularFile::errorString() const
+{
+    switch (m_error) {
+    case Error::None:
+        return QString();
+    case Error::CannotOpen:
+    case Error::ReadFailed:
+        return qt_error_string(m_systemError);
+    case Error::NotRegular:
+        return QStringLiteral("Non \u00E8 un file normale (\u00E8 una cartella, una pipe o un "
+                              "dispositivo).");
+    case Error::TooBig:
+        return QStringLiteral("Il file supera il limite di %1.").arg(sizeText(m_sizeLimit));
+    case Error::Changed:
+        return QStringLiteral("Il file \u00E8 cambiato mentre veniva letto.");
+    }
+    return QString();
+}
+
+std::optional<QByteArray> RegularFile::readFile(const QString &path, qint64 sizeLimit,
+                                                QString *reason)
+{
+    RegularFile file;
+    if (file.open(path, sizeLimit)) {
+        QByteArray bytes(file.size(), Qt::Uninitialized);
+        if (file.readAll(bytes.data()))
+            return bytes;
+    }
+    if (reason)
+        *reason = file.errorString();
+    return std::nullopt;
+}
+
+void RegularFile::setReadFunction(std::function<ssize_t(int, void *, size_t)> read)
+{
+    readFunction() = std::move(read);
 }
 
 void RegularFile::setBeforeReadHook(std::function<void(const QString &)> hook)

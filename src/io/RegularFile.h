@@ -5,7 +5,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <QByteArray>
+#include <QByteArrayView>
+
 #include <functional>
+#include <optional>
+#include <sys/types.h>
 
 /*!
     A regular file opened for reading, never anything else: a folder, a FIFO,
@@ -50,6 +55,9 @@ public:
     void close();
 
     Error error() const { return m_error; }
+    //! Why the file could not be read, for the user: the system's own words where it gave a
+    //! reason; empty while nothing failed.
+    QString errorString() const;
     const Identity &identity() const { return m_identity; }
     qint64 size() const { return m_identity.size; }
 
@@ -58,9 +66,28 @@ public:
     bool readAll(char *buffer);
     //! Reads up to capacity bytes from the current position; -1 on a read error, 0 at the end.
     qint64 readSome(char *buffer, qint64 capacity);
+    /*!
+        Reads the file from the current position in pieces of at most
+        pieceSize bytes, handing each to take, which returns false when it
+        wants no more. False with ReadFailed on a read error, or with Changed
+        when the file, read to its end, was not size() bytes long.
+    */
+    bool readInPieces(const std::function<bool(QByteArrayView piece)> &take,
+                      qint64 pieceSize = 64 * 1024);
+
+    /*!
+        The whole file at path, when it is a regular file of at most sizeLimit
+        bytes that reads whole; else nothing, with the reason (errorString())
+        in reason.
+    */
+    static std::optional<QByteArray> readFile(const QString &path, qint64 sizeLimit,
+                                              QString *reason = nullptr);
 
     //! For tests: called with the path when a file is about to be read, after its checks.
     static void setBeforeReadHook(std::function<void(const QString &path)> hook);
+    //! For tests: the read() call every file goes through, to make it fail as a broken disk
+    //! would (-1 and errno); an empty function gives the system's back.
+    static void setReadFunction(std::function<ssize_t(int fd, void *buffer, size_t size)> read);
 
 private:
     void beforeRead();
@@ -68,5 +95,7 @@ private:
     int m_fd = -1;
     QString m_path;
     Identity m_identity;
+    qint64 m_sizeLimit = 0;
     Error m_error = Error::None;
+    int m_systemError = 0; // errno of a failed open or read
 };

@@ -68,9 +68,14 @@ bool SafeFileWriter::open()
     if (m_path.isEmpty())
         return fail(ENOENT);
 
-    // A link is followed: the file it names is the one replaced.
+    // A link is followed: the file it names is the one replaced. A link to nothing is left
+    // alone: renaming over it would put a plain file in its place and never create the file it
+    // names.
     const QFileInfo info(m_path);
-    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : m_path;
+    if (info.isSymLink() && !info.exists())
+        return fail(QStringLiteral("\u00C8 un collegamento a un file che non esiste: non viene "
+                                   "sostituito."));
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : m_path;
     m_target = QFile::encodeName(target);
     struct stat status;
     // A new file gets the usual mode less the umask, as a file created in place would; a

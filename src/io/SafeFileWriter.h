@@ -23,7 +23,8 @@
     A target that exists and is not a regular file (a FIFO, a device, a folder)
     is refused before anything is written: renaming over it would replace the
     node with a plain file. A symbolic link is followed: the file it points to
-    is replaced and the link stays.
+    is replaced and the link stays. A link that points to nothing is refused
+    too, and stays as it is.
 
     The system calls go through an Io table, which tests replace to make any
     one of them fail at a chosen point.

@@ -2,15 +2,81 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "Lexicon.h"
 
+#include "CommonnessRanks.h"
+
 #include <QDir>
 #include <QFileInfo>
+
+#include <utility>
+
+Lexicon::Lexicon() = default;
+Lexicon::~Lexicon() = default;
+
+void Lexicon::setRanksFile(const QString &path)
+{
+    m_ranksFile = path;
+    m_ranks.reset();
+    m_completeRanks.reset();
+    m_reducedRanks.reset();
+}
+
+QString Lexicon::ranksFile() const
+{
+    return m_ranksFile.isEmpty() ? QDir(m_folder).filePath(CommonnessRanks::kFileName)
+                                 : m_ranksFile;
+}
+
+bool Lexicon::ranksMissing() const
+{
+    if (m_ranks && m_ranks->ensureLoaded())
+        return false;
+    return !QFileInfo::exists(ranksFile()) && !QFileInfo(ranksFile()).isSymLink();
+}
+
+const CommonnessRanks *Lexicon::ranks() const
+{
+    if (!m_ranks)
+        m_ranks = std::make_unique<CommonnessRanks>(ranksFile());
+    return m_ranks->ensureLoaded() ? m_ranks.get() : nullptr;
+}
+
+QString Lexicon::ranksNote() const
+{
+    return m_ranks ? m_ranks->note() : QString();
+}
+
+bool Lexicon::ranksFailed() const
+{
+    return m_ranks && m_ranks->failed();
+}
+
+std::shared_ptr<const std::vector<std::uint32_t>> Lexicon::listRanks(const WordList &list) const
+{
+    if (!m_ranks || !m_ranks->available())
+        return {};
+    // Only a list already decoded can be the one asked about.
+    const bool isComplete = m_complete.isDecoded() && &list == &m_complete.list();
+    if (!isComplete && !(m_reduced.isDecoded() && &list == &m_reduced.list()))
+        return {};
+    auto &made = isComplete ? m_completeRanks : m_reducedRanks;
+    if (!made)
+        made = std::make_shared<const std::vector<std::uint32_t>>(m_ranks->ranksOf(list));
+    return made;
+}
 
 bool Lexicon::load(const QStringList &folders)
 {
     m_folder = dataFolder(folders);
-    return m_complete.check(locate(kCompleteFile, folders)) &&
-           m_reduced.check(locate(kReducedFile, folders)) &&
-           m_bisensi.check(locate(kBisensiFile, folders));
+    m_failure.clear();
+    const std::pair<WordFile *, QLatin1StringView> files[] = {
+        {&m_complete, kCompleteFile}, {&m_reduced, kReducedFile}, {&m_bisensi, kBisensiFile}};
+    for (const auto &[file, name] : files) {
+        if (!file->check(locate(name, folders))) {
+            m_failure = file->checkFailure();
+            return false;
+        }
+    }
+    return true;
 }
 
 QStringList Lexicon::infoLines() const

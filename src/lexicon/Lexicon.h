@@ -8,6 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CommonnessRanks;
+
 /*!
     The three word lists read at start-up: the complete vocabulary
     (verbix2.voc), the reduced vocabulary (verbix2.ana) and the bisensi list
@@ -21,6 +27,11 @@
     all three (see dataFolder()), so one run never mixes files of two folders;
     the program and the command-line front end pass defaultFolders(), the
     front end's --data only the folder it was given.
+
+    The lexicon also owns the commonness ranks (CommonnessRanks, verbix2.frq
+    beside the word files unless another file is set), read when a search
+    first needs them, and the ranks of the entries of its two vocabularies,
+    made once.
 */
 class Lexicon final
 {
@@ -29,24 +40,36 @@ public:
     static constexpr auto kReducedFile = QLatin1StringView("verbix2.ana");
     static constexpr auto kBisensiFile = QLatin1StringView("bisensi.txt");
 
-    //! The two vocabularies a search can scan: the reduced list or the complete one.
-    enum class Vocabulary { Reduced, Complete };
-
-    Lexicon() = default;
+    Lexicon();
+    ~Lexicon();
     Q_DISABLE_COPY_MOVE(Lexicon)
 
     //! Checks the three files; false at the first one that cannot be opened (the rest are not).
     bool load(const QStringList &folders);
+    //! After a failed load(): the file that failed and why (LoadError::details()).
+    const QString &loadFailure() const { return m_failure; }
     //! The folder load() took the word files from; files kept beside them are read there too.
     const QString &folder() const { return m_folder; }
 
     const WordList &complete() const { return m_complete.list(); }
     const WordList &reduced() const { return m_reduced.list(); }
     const WordList &bisensi() const { return m_bisensi.list(); }
-    const WordList &vocabulary(Vocabulary choice) const
-    {
-        return choice == Vocabulary::Reduced ? reduced() : complete();
-    }
+
+    //! Reads the ranks from path instead of verbix2.frq beside the word files, from their next
+    //! use on.
+    void setRanksFile(const QString &path);
+    QString ranksFile() const;
+    //! Whether there is no ranks file at all, told without reading it: then ranks() is null.
+    bool ranksMissing() const;
+    //! The ranks, read on the first call; null when they are not available (ranksNote()).
+    const CommonnessRanks *ranks() const;
+    //! Why the ranks are not available, for the user (after ranks()); empty when they are.
+    QString ranksNote() const;
+    //! Whether the ranks file is there but could not be read (after ranks()).
+    bool ranksFailed() const;
+    //! The rank of every entry of list when it is one of the two vocabularies and the ranks
+    //! have been read (made on the first call); null otherwise.
+    std::shared_ptr<const std::vector<std::uint32_t>> listRanks(const WordList &list) const;
 
     //! The three lines of "Info vocabolari".
     QStringList infoLines() const;
@@ -73,7 +96,12 @@ public:
 
 private:
     QString m_folder;
+    QString m_failure;
     WordFile m_complete;
     WordFile m_reduced;
     WordFile m_bisensi;
+    QString m_ranksFile;
+    mutable std::unique_ptr<CommonnessRanks> m_ranks;
+    mutable std::shared_ptr<const std::vector<std::uint32_t>> m_completeRanks;
+    mutable std::shared_ptr<const std::vector<std::uint32_t>> m_reducedRanks;
 };

@@ -31,7 +31,7 @@ class WordList;
 
     The index is built in one pass, which also checks that the list is in
     order. On a list out of order, where a binary search can miss a word that
-    is there, find() gives no answer and the caller must search as specified.
+    is there, find() gives no answer and the caller must run the binary search.
 */
 class LookupIndex final
 {

@@ -9,9 +9,36 @@
 
 namespace {
 
+QString quoted(QStringView c)
+{
+    return QStringLiteral("\u00AB") + c.toString() + QStringLiteral("\u00BB");
+}
+
 QString quoted(QChar c)
 {
-    return QStringLiteral("\u00AB") + c + QStringLiteral("\u00BB");
+    return quoted(QStringView(&c, 1));
+}
+
+// The character that begins at i, whole: both halves of a surrogate pair (an emoji).
+QStringView characterAt(QStringView text, qsizetype i)
+{
+    const bool pair =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    return text.sliced(i, pair ? 2 : 1);
+}
+
+// A character no word of the lists can hold: the word files' code page lacks it.
+bool outsideCodePage(QChar c)
+{
+    return c != u'?' && CodePage::fromUnicode(c.unicode()) == '?';
+}
+
+QString outsideCodePageMessage(QStringView c, qsizetype i)
+{
+    return QStringLiteral("Carattere %1 alla posizione %2: le parole del vocabolario non lo "
+                          "contengono.")
+        .arg(quoted(c))
+        .arg(i + 1);
 }
 
 } // namespace
@@ -53,14 +80,13 @@ std::optional<QueryPattern> QueryPattern::parse(QStringView typed, Error *error)
                     return fail(int(j) + 1,
                                 QStringLiteral("Simbolo %1 alla posizione %2: un insieme di "
                                                "lettere contiene solo lettere.")
-                                    .arg(quoted(l))
+                                    .arg(quoted(characterAt(text, j)))
                                     .arg(j + 1));
                 }
+                if (outsideCodePage(l))
+                    return fail(int(j) + 1, outsideCodePageMessage(characterAt(text, j), j));
                 ++count;
-                // A letter outside the word files' code page is in no word: it adds nothing.
-                const unsigned char b = CodePage::fromUnicode(l.unicode());
-                if (b != '?')
-                    letters[b] = true;
+                letters[CodePage::fromUnicode(l.unicode())] = true;
             }
             if (j == text.size()) {
                 return fail(int(open) + 1,
@@ -90,6 +116,9 @@ std::optional<QueryPattern> QueryPattern::parse(QStringView typed, Error *error)
             i = j;
             continue;
         }
+        // Taken as the code page's "?", it would stand for any character.
+        if (outsideCodePage(c))
+            return fail(int(i) + 1, outsideCodePageMessage(characterAt(text, i), i));
         const unsigned char p = CodePage::fromUnicode(c.unicode());
         if (p == '*') {
             element.group = true;

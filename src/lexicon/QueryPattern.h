@@ -24,8 +24,10 @@
 
     parse() refuses a malformed query with an Italian message that says where
     (positions count characters from 1): a set that is not closed, an empty set,
-    a symbol inside a set, a "]" that closes nothing, a query longer than
-    kMaxLength.
+    a symbol inside a set, a "]" that closes nothing, a character that the word
+    files' code page lacks (no word holds it, and the code page's stand-in "?"
+    would match any character), a query longer than kMaxLength. The message
+    shows the character as typed, an emoji whole.
 
     matches() answers as the page's matcher on every query without sets (it is
     the page's PatternMatcher then), and extends it to sets with the same

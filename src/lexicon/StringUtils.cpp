@@ -26,6 +26,30 @@ QString toLowerAscii(QStringView text)
     return lowered;
 }
 
+QString upperCase(QStringView text)
+{
+    QString upper;
+    upper.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // A surrogate pair is one character to upper-case; its case partner is always a pair.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t cased = QChar::toUpper(QChar::surrogateToUcs4(c, text[i + 1]));
+            if (QChar::requiresSurrogates(cased)) {
+                upper.append(QChar(QChar::highSurrogate(cased)));
+                upper.append(QChar(QChar::lowSurrogate(cased)));
+            } else {
+                upper.append(c);
+                upper.append(text[i + 1]);
+            }
+            ++i;
+            continue;
+        }
+        upper.append(c.toUpper());
+    }
+    return upper;
+}
+
 QString decodeUtf8(QByteArrayView bytes)
 {
     // Stateless, so that a sequence cut short at the very end still gives its U+FFFD.

@@ -31,6 +31,10 @@ bool MatchPattern(QStringView word, QStringView pattern);
 //! included, stays as typed. This is how every search box is read.
 QString toLowerAscii(QStringView text);
 
+//! The text as an upper-case box holds it: every character upper-cased on its own, a
+//! surrogate pair as the one character it is.
+QString upperCase(QStringView text);
+
 //! UTF-8 decoded character for character: a leading byte-order mark is kept as the character
 //! it is, and every byte that is not part of a valid sequence becomes U+FFFD.
 QString decodeUtf8(QByteArrayView bytes);

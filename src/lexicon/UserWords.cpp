@@ -6,11 +6,11 @@
 #include "Collation.h"
 #include "WordList.h"
 
+#include "io/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -161,46 +161,43 @@ UserWords::ImportReport UserWords::importText(QByteArrayView bytes)
     return report;
 }
 
+std::optional<QByteArray> UserWords::readFile(const QString &path, QString *message)
+{
+    QString reason;
+    std::optional<QByteArray> bytes = RegularFile::readFile(path, kMaxFileSize, &reason);
+    if (!bytes && message)
+        *message = QStringLiteral("Impossibile leggere il file %1.\r%2").arg(path, reason);
+    return bytes;
+}
+
 bool UserWords::load(const QString &path, QString *message)
 {
     m_words.clear();
+    // A missing file is an empty list; a link to nothing is not missing but broken.
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.exists() && !info.isSymLink())
         return true;
-    QFile file(path);
-    if (!info.isFile() || info.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
-        if (message)
-            *message = QStringLiteral("Impossibile leggere il file %1.").arg(path);
+    const std::optional<QByteArray> bytes = readFile(path, message);
+    if (!bytes)
         return false;
-    }
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize || file.error() != QFileDevice::NoError) {
-        if (message)
-            *message = QStringLiteral("Impossibile leggere il file %1.").arg(path);
-        return false;
-    }
-    importText(bytes); // lines edited by hand that are not words are passed over
+    importText(*bytes); // lines edited by hand that are not words are passed over
     return true;
 }
 
-bool UserWords::save(const QString &path, QString *message) const
+bool UserWords::save(const QString &path, QString *message, const SafeFileWriter::Io &io) const
 {
-    const auto failed = [&] {
-        if (message)
-            *message = QStringLiteral("Impossibile scrivere il file %1.").arg(path);
-        return false;
-    };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return failed();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed();
+    QString reason;
     QByteArray bytes;
     for (const QString &word : m_words)
         bytes += word.toUtf8() + '\n';
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return failed();
-    return true;
+    // The folder is made on the first save (when it cannot be, the writer says why); the list
+    // is written aside and renamed into place, so a failed save leaves the file as it was.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (SafeFileWriter::save(path, bytes, reason, io))
+        return true;
+    if (message)
+        *message = QStringLiteral("Impossibile scrivere il file %1.\r%2").arg(path, reason);
+    return false;
 }
 
 WordList UserWords::toWordList() const

@@ -2,11 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "io/SafeFileWriter.h"
+
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <optional>
 
 class WordList;
 
@@ -84,12 +89,23 @@ public:
     //! The text of a file's bytes: UTF-8 when they are valid UTF-8, else Windows-1252.
     static QString decodeText(QByteArrayView bytes);
 
+    /*!
+        The bytes of a word list to read or import: a regular file of at most
+        kMaxFileSize bytes, read whole without blocking; nothing, with a message
+        that names the file and the reason, when it cannot be read.
+    */
+    static std::optional<QByteArray> readFile(const QString &path, QString *message = nullptr);
     //! Reads the words of the file at path (a missing file is an empty list); false with a
     //! message when it exists and cannot be read.
     bool load(const QString &path, QString *message = nullptr);
-    //! Writes the words to path, UTF-8, one a line, replacing the file whole; false with a
-    //! message when it cannot be written.
-    bool save(const QString &path, QString *message = nullptr) const;
+    /*!
+        Writes the words to path, UTF-8, one a line, through the checked writer
+        (io are its system calls): the file is replaced whole or stays as it
+        was. False with a message that names the file and the reason when it
+        cannot be written.
+    */
+    bool save(const QString &path, QString *message = nullptr,
+              const SafeFileWriter::Io &io = SafeFileWriter::systemIo()) const;
 
     //! The words as a word list, in their order.
     WordList toWordList() const;

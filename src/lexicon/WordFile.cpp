@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "WordFile.h"
 
+#include "LoadError.h"
 #include "WordListLoader.h"
 
 bool WordFile::check(const QString &path)
@@ -9,7 +10,9 @@ bool WordFile::check(const QString &path)
     m_path = path;
     m_list = WordList();
     m_decoded = false;
-    m_identity = WordListLoader::check(path);
+    QString reason;
+    m_identity = WordListLoader::check(path, &reason);
+    m_checkFailure = m_identity ? QString() : LoadError::details(path, reason);
     return m_identity.has_value();
 }
 

@@ -27,6 +27,8 @@ public:
 
     //! Opens path and closes it again; false when it cannot be opened as a word file.
     bool check(const QString &path);
+    //! Why check() failed: the file and the reason (LoadError::details()); empty after success.
+    const QString &checkFailure() const { return m_checkFailure; }
 
     //! The list, decoded on first use.
     const WordList &list() const;
@@ -37,6 +39,7 @@ public:
 
 private:
     QString m_path;
+    QString m_checkFailure;
     std::optional<RegularFile::Identity> m_identity;
     mutable WordList m_list;
     mutable bool m_decoded = false;

@@ -20,7 +20,8 @@ template <typename Make> void makeOrFail(Make make)
     try {
         make();
     } catch (const std::bad_alloc &) {
-        throw LoadError("out of memory while preparing a word list");
+        throw LoadError(QString(),
+                        QStringLiteral("Memoria insufficiente per preparare un elenco di parole."));
     }
 }
 
@@ -200,6 +201,35 @@ bool WordList::lookup(QStringView text) const
         }
     }
     return found;
+}
+
+qsizetype WordList::find(QStringView text) const
+{
+    if (isEmpty())
+        return -1;
+    if (m_keyStart.empty())
+        makeOrFail([this] { m_keyStart.assign(std::size_t(count()), kNoKey); });
+    std::vector<std::uint8_t> textKey;
+    Collation::appendSortKey(text, textKey);
+    const bool textEmpty = text.isEmpty();
+    const auto order = [&](qsizetype i) {
+        const std::uint8_t *entryKey = keyAt(i);
+        return Collation::compareKeys(entryKey, lengthAt(i) == 0, textKey.data(), textEmpty);
+    };
+    qsizetype low = 0;
+    qsizetype high = count();
+    while (low < high) {
+        const qsizetype mid = (low + high) / 2;
+        if (order(mid) < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    for (qsizetype i = low; i < count() && order(i) == 0; ++i) {
+        if (at(i) == text)
+            return i;
+    }
+    return -1;
 }
 
 bool WordList::indexedLookup(QStringView text) const

@@ -106,6 +106,9 @@ public:
 
     //! Binary search under the collation: true when it meets an entry equal to text.
     bool lookup(QStringView text) const;
+    //! The index of an entry that is text character for character, found by the same binary
+    //! search among the entries equal to text under the collation; -1 when there is none.
+    qsizetype find(QStringView text) const;
     //! The answer of lookup(text) through a hash of the entries' collation keys when the list
     //! has been found in order (checked once, on first use); lookup() itself otherwise.
     bool indexedLookup(QStringView text) const;

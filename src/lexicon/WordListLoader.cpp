@@ -70,20 +70,18 @@ WordList splitEntries(WordList::Bytes bytes)
     return WordList::fromEntryBytes(std::move(bytes), std::move(offsets), std::move(letters));
 }
 
-[[noreturn]] void fail(const QString &path, const char *why)
+[[noreturn]] void fail(const QString &path, const QString &why)
 {
-    throw LoadError(std::string(why) + ": " + path.toStdString());
+    throw LoadError(path, why);
 }
 
 // Opens path again and makes sure it is the file that was checked.
 void reopen(RegularFile &file, const QString &path, const RegularFile::Identity &checked)
 {
-    if (!file.open(path, WordListLoader::sizeLimit())) {
-        fail(path, file.error() == RegularFile::Error::TooBig ? "word file too big"
-                                                              : "word file cannot be opened");
-    }
+    if (!file.open(path, WordListLoader::sizeLimit()))
+        fail(path, file.errorString());
     if (file.identity() != checked)
-        fail(path, "word file changed since start-up");
+        fail(path, QStringLiteral("Il file non \u00E8 pi\u00F9 quello trovato all'avvio."));
 }
 
 } // namespace
@@ -118,11 +116,14 @@ qsizetype countEntries(QByteArrayView data)
     return breaks + (end > 0 && data[qsizetype(end) - 1] != '\n' ? 1 : 0);
 }
 
-std::optional<RegularFile::Identity> check(const QString &path)
+std::optional<RegularFile::Identity> check(const QString &path, QString *reason)
 {
     RegularFile file;
-    if (!file.open(path, sizeLimit()))
+    if (!file.open(path, sizeLimit())) {
+        if (reason)
+            *reason = file.errorString();
         return std::nullopt;
+    }
     return file.identity();
 }
 
@@ -134,12 +135,11 @@ WordList read(const QString &path, const RegularFile::Identity &checked)
         WordList::Bytes bytes;
         bytes.resize(std::size_t(file.size()));
         if (!file.readAll(bytes.data()))
-            fail(path, file.error() == RegularFile::Error::Changed ? "word file changed while read"
-                                                                   : "word file cannot be read");
+            fail(path, file.errorString());
         file.close();
         return splitEntries(std::move(bytes));
     } catch (const std::bad_alloc &) {
-        fail(path, "out of memory while reading word file");
+        fail(path, QStringLiteral("Memoria insufficiente per leggerlo."));
     }
 }
 
@@ -147,27 +147,17 @@ qsizetype count(const QString &path, const RegularFile::Identity &checked)
 {
     RegularFile file;
     reopen(file, path, checked);
-    constexpr qint64 kPiece = 64 * 1024;
-    char piece[kPiece];
-    qint64 total = 0;
     qsizetype breaks = 0;
     char last = '\n';
-    for (;;) {
-        const qint64 got = file.readSome(piece, kPiece);
-        if (got < 0)
-            fail(path, "word file cannot be read");
-        if (got == 0)
-            break;
-        total += got;
-        const std::size_t end = dataEnd(piece, std::size_t(got));
-        breaks += qsizetype(std::count(piece, piece + end, '\n'));
+    const bool read = file.readInPieces([&](QByteArrayView piece) {
+        const std::size_t end = dataEnd(piece.data(), std::size_t(piece.size()));
+        breaks += qsizetype(std::count(piece.data(), piece.data() + end, '\n'));
         if (end > 0)
-            last = piece[end - 1];
-        if (end < std::size_t(got))
-            return breaks + (last != '\n' ? 1 : 0); // Ctrl-Z: the rest is not data
-    }
-    if (total != file.size())
-        fail(path, "word file changed while read");
+            last = piece[qsizetype(end) - 1];
+        return end == std::size_t(piece.size()); // a Ctrl-Z: the rest is not data
+    });
+    if (!read)
+        fail(path, file.errorString());
     return breaks + (last != '\n' ? 1 : 0);
 }
 

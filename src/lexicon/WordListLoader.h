@@ -45,8 +45,8 @@ WordList parse(QByteArrayView data);
 qsizetype countEntries(QByteArrayView data);
 
 //! Opens path as a word file and closes it again; the identity of the file, or nothing when it
-//! cannot be opened (missing, not a regular file, too big).
-std::optional<RegularFile::Identity> check(const QString &path);
+//! cannot be opened (missing, not a regular file, too big), with the reason in reason.
+std::optional<RegularFile::Identity> check(const QString &path, QString *reason = nullptr);
 //! The list of the file at path, which must still be the file check() saw.
 WordList read(const QString &path, const RegularFile::Identity &checked);
 //! The number of entries of that file, read in small pieces and not decoded.

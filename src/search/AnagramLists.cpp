@@ -2,33 +2,33 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "AnagramLists.h"
 
-#include "LineList.h"
+#include "RowList.h"
 #include "RunTexts.h"
 
 namespace AnagramLists {
 
-QString total(Shown shown, int anagramCount, qsizetype includedCount)
+QString total(Shown shown, int anagramCount, qsizetype includedCount, bool interrupted)
 {
-    return shown == Shown::Anagrams ? RunTexts::total(anagramCount)
+    return shown == Shown::Anagrams ? RunTexts::total(anagramCount, interrupted)
                                     : RunTexts::total(int(includedCount));
 }
 
-QString showEnd(int anagramCount, qsizetype includedCount, Shown shown, LineList &anagrams,
-                LineList &includedLines)
+QString showEnd(int anagramCount, qsizetype includedCount, Shown shown, RowList &anagrams,
+                RowList &includedLines)
 {
     // The anagram total is written first and then replaced by the total of the list shown.
-    RunTexts::closeList(SearchKind::Anagramma, anagramCount, anagrams);
+    RunTexts::closeList(RunTexts::anagramsFound(), anagramCount, anagrams);
     if (includedLines.isEmpty()) {
-        includedLines.append(QStringView());
-        includedLines.append(RunTexts::noIncludedWordLine());
+        includedLines.append(ResultRow::blank());
+        includedLines.append(ResultRow::noResult(RunTexts::noIncludedWordLine()));
     }
     return total(shown, anagramCount, includedCount);
 }
 
-QString completeRun(int anagramCount, qsizetype includedCount, Shown shown, LineList &anagrams,
-                    LineList &includedLines)
+QString completeRun(int anagramCount, qsizetype includedCount, Shown shown, RowList &anagrams,
+                    RowList &includedLines)
 {
-    if (!anagrams.isEmpty() && anagrams.at(anagrams.count() - 1).isEmpty())
+    if (!anagrams.isEmpty() && anagrams.kindAt(anagrams.count() - 1) == ResultRow::Kind::Blank)
         anagrams.removeLast();
     return showEnd(anagramCount, includedCount, shown, anagrams, includedLines);
 }

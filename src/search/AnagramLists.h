@@ -5,7 +5,7 @@
 #include <QChar>
 #include <QString>
 
-class LineList;
+class RowList;
 
 /*!
     What an anagram run does with its two result lists, the anagrams and the
@@ -19,8 +19,9 @@ namespace AnagramLists {
 //! Which of the two lists the user is looking at.
 enum class Shown { Anagrams, IncludedWords };
 
-//! The total of the list shown: the anagram count, or the included words' count.
-QString total(Shown shown, int anagramCount, qsizetype includedCount);
+//! The total of the list shown: the anagram count, or the included words' count. Stop cuts the
+//! anagrams short (interrupted), never the included words, which are all listed before.
+QString total(Shown shown, int anagramCount, qsizetype includedCount, bool interrupted = false);
 
 /*!
     The end-of-run display: with no anagram, the anagram list becomes an empty
@@ -28,16 +29,16 @@ QString total(Shown shown, int anagramCount, qsizetype includedCount);
     empty line and " Nessuna parola inclusa.". Returns the total that the page
     shows for the list shown.
 */
-QString showEnd(int anagramCount, qsizetype includedCount, Shown shown, LineList &anagrams,
-                LineList &includedLines);
+QString showEnd(int anagramCount, qsizetype includedCount, Shown shown, RowList &anagrams,
+                RowList &includedLines);
 
 /*!
-    The end of a run that went through: the last line of the anagrams goes
-    when it is empty, then showEnd(). Returns the total shown. A run that
+    The end of a run that went through: the last row of the anagrams goes
+    when it is a blank line, then showEnd(). Returns the total shown. A run that
     overflowed skips this; the run frame's close follows in both cases.
 */
-QString completeRun(int anagramCount, qsizetype includedCount, Shown shown, LineList &anagrams,
-                    LineList &includedLines);
+QString completeRun(int anagramCount, qsizetype includedCount, Shown shown, RowList &anagrams,
+                    RowList &includedLines);
 
 /*!
     The stop path: the Stop button has already closed the run frame

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "AnagramSearch.h"
 
-#include "LineListSink.h"
-#include "RankedLines.h"
 #include "lexicon/Collation.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/StringUtils.h"
@@ -207,10 +205,12 @@ private:
 class AnagramSearch::Walk final
 {
 public:
-    Walk(AnagramSearch &search, const Alphabet &alphabet, const WordList &included,
+    //! The walk chooses among words, of which lineWords (the included words) are what the rows
+    //! refer to.
+    Walk(AnagramSearch &search, const Alphabet &alphabet, const WordList &lineWords,
          std::vector<Counts> counts, ResultSink &sink)
-        : m_search(search), m_alphabet(alphabet), m_included(included), m_counts(std::move(counts)),
-          m_index(m_counts), m_sink(sink)
+        : m_search(search), m_alphabet(alphabet), m_lineWords(&lineWords),
+          m_counts(std::move(counts)), m_index(m_counts), m_sink(sink)
     {
         const std::size_t m = m_counts.size();
         for (auto &level : m_levels) {
@@ -251,32 +251,24 @@ public:
     }
 
     /*!
-        The constrained run's additions to each line: the required words with their keys
-        (comparable with keys[i] of walk word i) and places, the rank of each walk word and of
-        the rarest required word, and the limit of lines. A ranked run gathers its lines in
-        ranked instead of listing them: its rank, then the places of its words (places[i] for
-        walk word i), in line order.
+        The constrained run's additions to each line: the keys of the walk words (keys[i] for
+        walk word i: twice its included index, plus one) and the required words with theirs
+        (a word the list lacks: twice the place the collation gives it), sorted by key. Each
+        required word stands in the line where its key puts it, as its included word or, when
+        the list lacks it, as its text.
     */
     struct Required
     {
         qint64 key = 0;
         QString word;
-        std::uint32_t place = 0;
     };
     struct Extras
     {
         const std::vector<qint64> *keys = nullptr;
         std::vector<Required> required;
-        const std::vector<std::uint32_t> *ranks = nullptr;
-        std::uint32_t requiredRank = 0;
-        const std::vector<std::uint32_t> *places = nullptr;
-        RankedLines *ranked = nullptr;
-        qint64 limit = 0;
     };
     //! The required words must come sorted by key.
     void setExtras(Extras extras) { m_extras = std::move(extras); }
-    //! Whether the last section ended at the limit of lines.
-    bool limitReached() const { return m_limitReached; }
 
     //! How the last section ended when section() returned false: stopped or overflowed.
     RunEnd ending() const { return m_end; }
@@ -331,90 +323,59 @@ private:
     // Lists the tuple m_tuple[0..k) unless it is the typed text of a 1- or 2-word section.
     bool listTuple()
     {
-        if (m_extras.ranked)
-            return gatherLine();
-        m_line.resize(0);
+        m_row.reset();
         if (!m_extras.keys) {
-            for (int i = 0; i < m_k; ++i) {
-                if (i > 0)
-                    m_line.append(u' ');
-                m_line.append(m_included.at(m_tuple[i]));
-            }
-            if (m_k <= 2 && m_line == m_search.m_typed)
+            for (int i = 0; i < m_k; ++i)
+                m_row.addEntry(0, m_tuple[i]);
+            if (m_k <= 2 && isTypedText())
                 return true;
-        } else if (!constrainedLine()) {
+        } else if (!constrainedRow()) {
             return true;
         }
-        if (!m_sink.append(m_line)) {
+        if (!m_sink.append(m_row)) {
             m_end = RunEnd::Overflowed;
             return false;
         }
         ++m_search.m_count;
-        if (m_extras.limit > 0 && m_search.m_count >= m_extras.limit) {
-            m_limitReached = true;
-            m_end = RunEnd::Completed;
-            return false;
-        }
         return true;
     }
 
-    // The ranked run's record of the tuple's line, listed when the section ends: its rank, then
-    // its words' places in line order (the typed text is left out then). Gathered lines are
-    // held to what a result list can hold.
-    [[gnu::noinline]] bool gatherLine()
+    // Whether the row, of one or two words, reads as the typed text.
+    bool isTypedText()
     {
-        if (m_extras.ranked->count() >= LineListSink::kDefaultLimit) {
-            m_end = RunEnd::Overflowed;
-            return false;
+        m_line.resize(0);
+        for (int i = 0; i < m_row.wordCount(); ++i) {
+            if (i > 0)
+                m_line.append(u' ');
+            const ResultRow::Word word = m_row.word(i);
+            m_line.append(word.isText() ? word.text : m_lineWords->at(word.index));
         }
-        const auto &required = m_extras.required;
-        const auto &keys = *m_extras.keys;
-        const auto &ranks = *m_extras.ranks;
-        const auto &places = *m_extras.places;
-        std::uint32_t *out = m_extras.ranked->addLine();
-        std::uint32_t rank = m_extras.requiredRank;
-        for (int i = 0; i < m_k; ++i)
-            rank = std::max(rank, ranks[std::size_t(m_tuple[i])]);
-        *out++ = rank;
-        std::size_t r = 0;
-        for (int i = 0; i < m_k; ++i) {
-            const auto word = std::size_t(m_tuple[i]);
-            for (; r < required.size() && required[r].key <= keys[word]; ++r)
-                *out++ = required[r].place;
-            *out++ = places[word];
-        }
-        for (; r < required.size(); ++r)
-            *out++ = required[r].place;
-        ++m_search.m_count;
-        return true;
+        return m_line == m_search.m_typed;
     }
 
-    // The line of a constrained run: the tuple's words and the required ones, each where the
+    // The row of a constrained run: the tuple's words and the required ones, each where the
     // included-words order puts it; false when it is the typed text of a 1- or 2-word line.
-    bool constrainedLine()
+    bool constrainedRow()
     {
         // The tuple's words are in included order already, and so are the required ones
         // (sorted by key): one merge puts each where the order wants it.
         const auto &required = m_extras.required;
         std::size_t r = 0;
-        int words = 0;
-        const auto put = [this, &words](QStringView word) {
-            if (words++ > 0)
-                m_line.append(u' ');
-            m_line.append(word);
+        const auto put = [this](const Required &word) {
+            if (word.key % 2 == 1)
+                m_row.addEntry(0, word.key / 2, ResultRow::Role::Required);
+            else
+                m_row.addText(word.word, ResultRow::Role::Required);
         };
         for (int i = 0; i < m_k; ++i) {
-            const int word = m_tuple[i];
-            const qint64 key = (*m_extras.keys)[std::size_t(word)];
+            const qint64 key = (*m_extras.keys)[std::size_t(m_tuple[i])];
             for (; r < required.size() && required[r].key <= key; ++r)
-                put(required[r].word);
-            put(m_included.at(word));
+                put(required[r]);
+            m_row.addEntry(0, key / 2);
         }
         for (; r < required.size(); ++r)
-            put(required[r].word);
-        if (words <= 2 && m_line == m_search.m_typed)
-            return false;
-        return true;
+            put(required[r]);
+        return !(m_row.wordCount() <= 2 && isTypedText());
     }
 
     // Chooses words level..k-1 among the candidates of level, which all fit in rest and are
@@ -561,7 +522,7 @@ private:
 
     AnagramSearch &m_search;
     const Alphabet &m_alphabet;
-    const WordList &m_included;
+    const WordList *m_lineWords;
     std::vector<Counts> m_counts;
     CountsIndex m_index;
     ResultSink &m_sink;
@@ -572,9 +533,9 @@ private:
     int m_k = 0;
     int m_untilPump = kPumpInterval;
     RunEnd m_end = RunEnd::Completed;
+    ResultRow m_row;
     QString m_line;
     Extras m_extras;
-    bool m_limitReached = false;
 };
 
 AnagramSearch::AnagramSearch(const WordList &vocabulary, QString typed, WordCounts counts)
@@ -588,12 +549,13 @@ AnagramSearch::~AnagramSearch() = default;
 
 QString AnagramSearch::letterString(QStringView typed)
 {
+    // Phrases are written with apostrophes and punctuation that no vocabulary word holds: only
+    // the letters count, every capital in lower case (an accented one too: È is è).
     QString letters;
     letters.reserve(typed.size());
     for (const QChar c : typed) {
-        if (c == u' ')
-            continue;
-        letters.append(c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c);
+        if (c.isLetter())
+            letters.append(c.toLower());
     }
     return letters;
 }
@@ -643,10 +605,12 @@ RunResult AnagramSearch::run(WordList &included, ResultSink &includedLines,
         origins.push_back(i);
     }
     // A fixed table of 10000 lengths would overflow on a long list: every included word has its
-    // counts,
-    // however many there are, and a length is the sum of its counts.
+    // counts, however many there are, and a length is the sum of its counts.
+    ResultRow row;
     for (qsizetype i = 0; i < included.count(); ++i) {
-        if (!includedLines.append(included.at(i))) {
+        row.reset();
+        row.addEntry(0, i);
+        if (!includedLines.append(row)) {
             result.end = RunEnd::Overflowed;
             return result;
         }
@@ -661,7 +625,8 @@ RunResult AnagramSearch::run(WordList &included, ResultSink &includedLines,
     for (int k = 1; k <= kMaxWords; ++k) {
         if (!m_counts[std::size_t(k - 1)])
             continue;
-        if (!anagramLines.append(heading(k)) || !anagramLines.append(QStringView())) {
+        if (!anagramLines.append(ResultRow::heading(heading(k))) ||
+            !anagramLines.append(ResultRow::blank())) {
             result.end = RunEnd::Overflowed;
             break;
         }
@@ -669,7 +634,7 @@ RunResult AnagramSearch::run(WordList &included, ResultSink &includedLines,
             result.end = walk.ending();
             break;
         }
-        if (!anagramLines.append(QStringView())) {
+        if (!anagramLines.append(ResultRow::blank())) {
             result.end = RunEnd::Overflowed;
             break;
         }
@@ -686,43 +651,6 @@ QString constraintWord(const QString &text)
     return StringUtils::toLowerAscii(text.trimmed());
 }
 
-// Makes ranks dense, in place, their order kept (the rare ones last), together with the
-// required words' rank; returns how many distinct ranks there are. A bitmap of the ranks
-// present, counted up to each rank, does it in two passes.
-std::uint32_t makeDense(std::vector<std::uint32_t> &ranks, std::uint32_t &requiredRank)
-{
-    std::uint32_t top = 0;
-    for (const std::uint32_t rank : ranks) {
-        if (rank != CommonnessRanks::kRare)
-            top = std::max(top, rank + 1);
-    }
-    if (requiredRank != CommonnessRanks::kRare)
-        top = std::max(top, requiredRank + 1);
-    const auto slot = [top](std::uint32_t rank) {
-        return rank == CommonnessRanks::kRare ? top : rank;
-    };
-    std::vector<std::uint64_t> present(std::size_t(top) / 64 + 1, 0);
-    const auto mark = [&](std::uint32_t rank) {
-        const std::uint32_t s = slot(rank);
-        present[s / 64] |= std::uint64_t(1) << (s % 64);
-    };
-    for (const std::uint32_t rank : ranks)
-        mark(rank);
-    mark(requiredRank);
-    std::vector<std::uint32_t> before(present.size() + 1, 0);
-    for (std::size_t w = 0; w < present.size(); ++w)
-        before[w + 1] = before[w] + std::uint32_t(std::popcount(present[w]));
-    const auto dense = [&](std::uint32_t rank) {
-        const std::uint32_t s = slot(rank);
-        const std::uint64_t below = (std::uint64_t(1) << (s % 64)) - 1;
-        return before[s / 64] + std::uint32_t(std::popcount(present[s / 64] & below));
-    };
-    for (std::uint32_t &rank : ranks)
-        rank = dense(rank);
-    requiredRank = dense(requiredRank);
-    return before.back();
-}
-
 } // namespace
 
 RunResult AnagramSearch::runConstrained(const WordList &included,
@@ -730,7 +658,6 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
                                         ResultSink &anagramLines)
 {
     const Constraints &c = m_constraints;
-    m_limitReached = false;
     const bool ranked = !c.ranks.empty();
     const auto rankOf = [&](qsizetype includedIndex) {
         return ranked ? c.ranks[std::size_t(origins[std::size_t(includedIndex)])]
@@ -761,16 +688,13 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
                 high = mid;
         }
         qint64 key = 2 * qint64(low);
-        std::uint32_t rank = ranked ? CommonnessRanks::kRare : 0;
         for (qsizetype i = 0; i < included.count(); ++i) {
             if (included.at(i) == word) {
                 key = 2 * qint64(i) + 1;
-                rank = rankOf(i);
                 break;
             }
         }
-        extras.required.push_back({key, word, 0});
-        extras.requiredRank = std::max(extras.requiredRank, rank);
+        extras.required.push_back({key, word});
     }
     std::stable_sort(extras.required.begin(), extras.required.end(),
                      [](const auto &a, const auto &b) { return a.key < b.key; });
@@ -780,117 +704,45 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
 
     // The other words: the included ones that pass every filter and fit what remains.
     const Alphabet alphabet(rest);
-    WordList words;
     std::vector<Counts> counts;
     std::vector<qint64> keys;
-    std::vector<std::uint32_t> ranks;
     for (qsizetype i = 0; m_requiredFit && i < included.count(); ++i) {
         const QStringView word = included.at(i);
         if ((c.minLength > 0 && word.size() < c.minLength) ||
             (c.maxLength > 0 && word.size() > c.maxLength))
             continue;
-        const std::uint32_t rank = rankOf(i);
-        if (c.commonThreshold > 0 && ranked && rank > c.commonThreshold)
+        if (c.commonThreshold > 0 && ranked && rankOf(i) > c.commonThreshold)
             continue;
         if (excluded.contains(word))
             continue;
         Counts wordCounts = 0;
         if (!alphabet.countsOf(word, wordCounts))
             continue;
-        words.append(word);
         counts.push_back(wordCounts);
         keys.push_back(2 * qint64(i) + 1);
-        ranks.push_back(rank);
     }
     extras.keys = &keys;
 
-    // By commonness a section is gathered as numbers, then ranked and listed. Ranks become
-    // dense (their order kept), and every word a line may hold gets its place in one list in
-    // included order: the walk words and the required ones, merged by key.
-    std::vector<std::uint32_t> places;
-    std::vector<QStringView> placed;
-    std::uint32_t rankCount = 1;
-    if (c.byCommonness) {
-        rankCount = makeDense(ranks, extras.requiredRank);
-        // A required word that is also a walk word shares its place: one text, one place.
-        std::size_t r = 0;
-        auto &required = extras.required;
-        for (qsizetype i = 0; i < words.count(); ++i) {
-            const qint64 key = keys[std::size_t(i)];
-            for (; r < required.size() && required[r].key < key; ++r) {
-                required[r].place = std::uint32_t(placed.size());
-                placed.push_back(required[r].word);
-            }
-            places.push_back(std::uint32_t(placed.size()));
-            for (; r < required.size() && required[r].key == key; ++r)
-                required[r].place = places.back();
-            placed.push_back(words.at(i));
-        }
-        for (; r < required.size(); ++r) {
-            required[r].place = std::uint32_t(placed.size());
-            placed.push_back(required[r].word);
-        }
-        extras.places = &places;
-    } else {
-        extras.limit = c.limit;
-    }
-    extras.ranks = &ranks;
-    std::optional<RankedLines> rankedLines;
-    if (c.byCommonness)
-        extras.ranked = &rankedLines.emplace(std::move(placed));
-
     RunResult result;
-    int written = 0;
     const int required = int(c.required.size());
-    Walk walk(*this, alphabet, words, std::move(counts), anagramLines);
+    Walk walk(*this, alphabet, included, std::move(counts), anagramLines);
     walk.setExtras(std::move(extras));
-    std::vector<char16_t> text;
     for (int k = 1; k <= kMaxWords; ++k) {
         if (!m_counts[std::size_t(k - 1)])
             continue;
-        if (!anagramLines.append(heading(k)) || !anagramLines.append(QStringView())) {
+        if (!anagramLines.append(ResultRow::heading(heading(k))) ||
+            !anagramLines.append(ResultRow::blank())) {
             result.end = RunEnd::Overflowed;
             break;
         }
-        bool ended = false;
-        if (m_requiredFit && k >= required) {
-            if (rankedLines)
-                rankedLines->startSection(k);
-            ended = !walk.section(k - required);
-            if (ended && !walk.limitReached())
-                result.end = walk.ending();
-            if (c.byCommonness) {
-                // Rarest word first by rank, then the collation order of the line.
-                m_count = written;
-                for (const std::uint32_t i : rankedLines->order(rankCount)) {
-                    if (c.limit > 0 && written >= c.limit) {
-                        m_limitReached = true;
-                        break;
-                    }
-                    const QStringView line = rankedLines->text(i, text);
-                    if (k <= 2 && line == m_typed)
-                        continue;
-                    if (!anagramLines.append(line)) {
-                        result.end = RunEnd::Overflowed;
-                        ended = true;
-                        break;
-                    }
-                    m_count = ++written;
-                }
-                if (c.limit > 0 && written >= c.limit)
-                    m_limitReached = true;
-            } else {
-                m_limitReached = walk.limitReached();
-            }
-        }
-        if (ended && result.end != RunEnd::Completed)
+        if (m_requiredFit && k >= required && !walk.section(k - required)) {
+            result.end = walk.ending();
             break;
-        if (!anagramLines.append(QStringView())) {
+        }
+        if (!anagramLines.append(ResultRow::blank())) {
             result.end = RunEnd::Overflowed;
             break;
         }
-        if (m_limitReached)
-            break;
     }
     result.count = m_count;
     return result;

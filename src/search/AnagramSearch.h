@@ -22,10 +22,11 @@ class WordList;
     included words and the multi-word anagrams.
 
     run() builds the letter string from the typed text, appends every admitted
-    word of the vocabulary to the included-words list and its line to the
+    word of the vocabulary to the included-words list and its row to the
     included-words sink, then, for each chosen word count from 1 to 5, writes
-    to the anagram sink the section heading, an empty line, the result lines
-    and a closing empty line. The lines are exactly those of
+    to the anagram sink the section heading, a blank line, the result rows
+    and a closing blank line. Both sinks' rows are entries of the
+    included-words list (list 0, WordsFormat). The lines are exactly those of
     the exhaustive enumeration, in its order: every multiset of
     included words i1 <= ... <= ik, in lexicographic order of the indices,
     whose letters are the letters of the letter string, less the 1- and
@@ -61,13 +62,13 @@ public:
     /*!
         The constraints of the "Ricerca avanzata" window. Required words have
         their letters taken out first and stand in each line where the
-        included-words order puts them (a word the list lacks, where the
-        collation would put it); a word count counts them. Excluded words, the
-        length range and the commonness threshold keep the other words out.
-        The order is as found (streamed) or by commonness: a line ranks by its
-        rarest word, ties in collation order of the line, within its section,
-        listed when the section ends. A limit keeps the first lines of that
-        order; the run ends there, the later sections not listed. With no
+        included-words order puts them (the included word, or, for a word the
+        list lacks, its text where the collation would put it; role Required);
+        a word count counts them. Excluded words, the length range and the
+        commonness threshold keep the other words out: the threshold gives
+        what "solo parole comuni" keeps of an unconstrained run, without
+        walking the lines it would drop. The lines come in the order found; an
+        order and a limit are the list's (RowOrder, ShapingSink). With no
         constraint the run is exactly the page's.
     */
     struct Constraints
@@ -78,20 +79,16 @@ public:
         int maxLength = 0; //!< 0: no maximum
         std::uint32_t commonThreshold = 0;
         std::span<const std::uint32_t> ranks; //!< by vocabulary index; empty: no ranks
-        bool byCommonness = false;
-        qint64 limit = 0; //!< 0: every line
 
         bool active() const
         {
             return !required.isEmpty() || !excluded.isEmpty() || minLength > 0 || maxLength > 0 ||
-                   commonThreshold > 0 || byCommonness || limit > 0;
+                   commonThreshold > 0;
         }
     };
     void setConstraints(Constraints constraints) { m_constraints = std::move(constraints); }
     //! Whether the required words fit in the letters of the phrase (after a run).
     bool requiredFit() const { return m_requiredFit; }
-    //! Whether the last run stopped at the limit of lines.
-    bool limitReached() const { return m_limitReached; }
     //! The search keeps a reference to the vocabulary: a temporary one would not outlive it.
     AnagramSearch(WordList &&vocabulary, QString typed, WordCounts counts) = delete;
     ~AnagramSearch();
@@ -113,7 +110,8 @@ public:
     //! Candidates tried so far in the search phase.
     qint64 steps() const { return m_steps; }
 
-    //! The typed text without its spaces (U+0020), A to Z lowered: the letter string.
+    //! The letters of the typed text, every capital lowered, accented ones included; spaces,
+    //! apostrophes, punctuation, digits and every other character that is no letter dropped.
     static QString letterString(QStringView typed);
     //! Whether a word of length 0 or 1 is one of the six admitted short words.
     static bool isShortWord(QStringView word);
@@ -133,5 +131,4 @@ private:
     qint64 m_steps = 0;
     Constraints m_constraints;
     bool m_requiredFit = true;
-    bool m_limitReached = false;
 };

@@ -14,11 +14,11 @@ namespace {
 // Walks the whole list; accept(word, types) decides each line.
 template <typename Accept> RunResult walk(const WordList &list, ResultSink &sink, Accept accept)
 {
-    return ListWalk::run(list, sink, [&](qsizetype i, QString &line) {
+    return ListWalk::run(list, sink, [&](qsizetype i, ResultRow &row) {
         const BisensiSearch::Entry entry = BisensiSearch::split(list.at(i));
         if (!accept(list.bytesAt(i).first(entry.word.size()), entry))
             return false;
-        line = BisensiSearch::resultLine(entry.word, entry.types);
+        row.addEntry(0, i);
         return true;
     });
 }
@@ -53,17 +53,6 @@ Entry split(QStringView line)
     // that skips the line's first character.
     const qsizetype start = std::min(word.size() + 1, line.size());
     return {word, line.sliced(start)};
-}
-
-QString resultLine(QStringView word, QStringView types)
-{
-    QString line;
-    line.reserve(word.size() + types.size() + 3);
-    line.append(word);
-    line.append(QStringLiteral(" ("));
-    line.append(types);
-    line.append(u')');
-    return line;
 }
 
 bool PassesTypeFilter(QStringView typeLetters, const TypeFilter &filter)

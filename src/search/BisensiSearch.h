@@ -20,7 +20,8 @@ class WordList;
     verbo, "g" aggettivo, "b" avverbio and the like, "x" verbo bisenso in tutte
     le flessioni, "*" possible shift of accent, "l" località. The letters may
     come in any order and repeat; other characters are carried along. A result
-    line is "word (type letters)", the letters exactly as stored.
+    line is "word (type letters)", the letters exactly as stored; its row is
+    the line of the bisensi list, entry of list 0 (BisensiFormat).
 */
 namespace BisensiSearch {
 
@@ -50,9 +51,6 @@ struct Entry
     QStringView types; //!< the text from the second character after the word to the end
 };
 Entry split(QStringView line);
-
-//! "word (types)".
-QString resultLine(QStringView word, QStringView types);
 
 /*!
     True when typeLetters satisfy every row of filter: a row at "Sì" needs its

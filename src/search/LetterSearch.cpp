@@ -39,37 +39,13 @@ bool acceptsInput(QStringView typed, RangeEdits range)
     return range.max >= typed.size() && !typed.isEmpty();
 }
 
-namespace {
-
-// Builds a result line into a buffer the scan reuses, so listing allocates nothing per word.
-void writeResultLine(QString &line, QStringView word, QStringView leftover)
-{
-    line.clear();
-    line.append(word);
-    line.append(QStringLiteral(" ("));
-    line.append(QString::number(word.size()));
-    line.append(QStringLiteral(") [+"));
-    line.append(leftover);
-    line.append(u']');
-}
-
-} // namespace
-
-QString resultLine(QStringView word, QStringView leftover)
-{
-    QString line;
-    writeResultLine(line, word, leftover);
-    return line;
-}
-
 RunResult run(const WordList &list, QStringView typed, RangeEdits range, ResultSink &sink)
 {
     range = bounded(range);
     const QString letters = StringUtils::toLowerAscii(typed);
     const qsizetype n = letters.size();
-    QString leftover;
     std::array<bool, kMaxLength> used{};
-    return ListWalk::run(list, sink, [&](qsizetype i, QString &line) {
+    return ListWalk::run(list, sink, [&](qsizetype i, ResultRow &row) {
         const qsizetype length = list.lengthAt(i);
         if (length < range.min || length > range.max || length < n)
             return false;
@@ -91,12 +67,11 @@ RunResult run(const WordList &list, QStringView typed, RangeEdits range, ResultS
         }
         if (!found)
             return false;
-        leftover.clear();
-        for (qsizetype p = 0; p < length; ++p) {
-            if (!used[std::size_t(p)])
-                leftover.append(word[p]);
-        }
-        writeResultLine(line, word, leftover);
+        std::uint32_t taken = 0;
+        for (qsizetype p = 0; p < length; ++p)
+            taken |= std::uint32_t(used[std::size_t(p)]) << p;
+        row.addEntry(0, i);
+        row.addValue(taken);
         return true;
     });
 }

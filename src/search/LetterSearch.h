@@ -15,7 +15,8 @@ class WordList;
     listed as "word (length) [+leftover]" in the order of the list. Each typed
     letter takes the lowest free position of the word that holds it exactly
     (case-sensitive; the typed A to Z are lowered first), and the leftover is
-    what no letter took, in word order.
+    what no letter took, in word order. A row is the word (entry of list 0)
+    and the positions the letters took (LettersFormat).
 */
 namespace LetterSearch {
 
@@ -43,9 +44,6 @@ RangeEdits followLetters(QStringView typed, RangeEdits edits);
     above the maximum, a maximum below the number of letters, no letters.
 */
 bool acceptsInput(QStringView typed, RangeEdits range);
-
-//! "word (length) [+leftover]".
-QString resultLine(QStringView word, QStringView leftover);
 
 /*!
     Lists the words of list that hold the letters of typed (A to Z lowered)

@@ -94,8 +94,7 @@ LineList::~LineList() = default;
 
 LineList::LineList(LineList &&other) noexcept
     : m_blocks(std::move(other.m_blocks)), m_chunks(std::move(other.m_chunks)),
-      m_count(std::exchange(other.m_count, 0)), m_streamed(std::exchange(other.m_streamed, 0)),
-      m_drain(std::move(other.m_drain))
+      m_count(std::exchange(other.m_count, 0))
 {
 }
 
@@ -104,19 +103,12 @@ LineList &LineList::operator=(LineList &&other) noexcept
     m_blocks = std::move(other.m_blocks);
     m_chunks = std::move(other.m_chunks);
     m_count = std::exchange(other.m_count, 0);
-    m_streamed = std::exchange(other.m_streamed, 0);
-    m_drain = std::move(other.m_drain);
     other.m_blocks.clear();
     other.m_chunks.clear();
     return *this;
 }
 
 QByteArrayView LineList::utf8At(qsizetype index) const
-{
-    return heldUtf8(index - m_streamed);
-}
-
-QByteArrayView LineList::heldUtf8(qsizetype index) const
 {
     const std::uint32_t address = addressAt(index);
     const std::size_t block = address >> kPositionBits;
@@ -171,33 +163,6 @@ void LineList::append(QStringView line)
     char *out = room(size);
     char *end = encode(line, out);
     m_blocks.back().used -= size - std::size_t(end - out);
-    if (m_drain && m_count >= kStreamBatch)
-        stream(m_count - kHoldBack);
-}
-
-void LineList::stream(qsizetype lines)
-{
-    if (lines <= 0)
-        return;
-    for (qsizetype i = 0; i < lines; ++i)
-        m_drain(decode(heldUtf8(i)));
-    // The lines kept go back into fresh storage; there are only a few of them.
-    QStringList kept;
-    for (qsizetype i = lines; i < m_count; ++i)
-        kept.append(decode(heldUtf8(i)));
-    const qsizetype streamed = m_streamed + lines;
-    Drain drain = std::move(m_drain);
-    clear();
-    m_streamed = streamed;
-    for (const QString &line : std::as_const(kept))
-        append(QStringView(line));
-    m_drain = std::move(drain);
-}
-
-void LineList::finish()
-{
-    if (m_drain)
-        stream(m_count);
 }
 
 void LineList::append(const QStringList &lines)
@@ -227,7 +192,7 @@ QStringList LineList::toStringList() const
     QStringList lines;
     lines.reserve(m_count);
     for (qsizetype i = 0; i < m_count; ++i)
-        lines.append(decode(heldUtf8(i)));
+        lines.append(decode(utf8At(i)));
     return lines;
 }
 

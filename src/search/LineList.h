@@ -8,7 +8,6 @@
 #include <QStringView>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,15 +23,8 @@
     Lines are added at the end; only the last one can be taken away. at()
     decodes a line into a new QString, so nothing refers into the storage.
     Lone UTF-16 surrogates are kept (encoded as their own three bytes), so at()
-    gives back exactly the text appended.
-
-    A list can also stream its lines out (streamTo()): once it holds a batch,
-    every line but the last few goes to the drain and is forgotten, so a list
-    of any length costs one batch of memory. count() still counts every line,
-    so a limit of lines means the same, and the edits of a run's end (the last
-    empty line taken away, the no-result lines of an empty run) only ever touch
-    the lines held back: an empty run never fills a batch. finish() sends what
-    is left.
+    gives back exactly the text appended. A result list keeps the texts of its
+    rows in one (RowList).
 */
 class LineList final
 {
@@ -44,19 +36,10 @@ public:
     LineList(const LineList &) = delete;
     LineList &operator=(const LineList &) = delete;
 
-    //! Receives each streamed line, in order.
-    using Drain = std::function<void(QStringView line)>;
-    //! Lines a streaming list gathers before it sends all but the last kHoldBack of them.
-    static constexpr qsizetype kStreamBatch = 4096;
-    static constexpr qsizetype kHoldBack = 16;
-
-    //! Every line appended and not taken away, the streamed ones included.
-    qsizetype count() const { return m_streamed + m_count; }
+    qsizetype count() const { return m_count; }
     bool isEmpty() const { return count() == 0; }
-    //! The first line still held; lines before it were streamed.
-    qsizetype firstHeld() const { return m_streamed; }
 
-    //! The line at index (from firstHeld() to count() - 1), decoded.
+    //! The line at index, decoded.
     QString at(qsizetype index) const;
     //! The line's stored bytes: UTF-8, lone surrogates as three bytes each.
     QByteArrayView utf8At(qsizetype index) const;
@@ -64,15 +47,8 @@ public:
     void append(QStringView line);
     void append(const QStringList &lines);
     void removeLast();
-    //! Forgets every line held; lines already streamed stay where they went.
     void clear();
 
-    //! From now on, lines beyond a batch go to drain (see the class comment).
-    void streamTo(Drain drain) { m_drain = std::move(drain); }
-    //! Sends every line still held to the drain.
-    void finish();
-
-    //! The lines held.
     QStringList toStringList() const;
 
     //! Bytes held on the heap: blocks, chunks and their tables, allocated size.
@@ -97,12 +73,8 @@ private:
         return m_chunks[std::size_t(index) >> kChunkBits][std::size_t(index) & (kChunk - 1)];
     }
     char *room(std::size_t size);
-    QByteArrayView heldUtf8(qsizetype local) const;
-    void stream(qsizetype lines);
 
     std::vector<Block> m_blocks;
     std::vector<std::unique_ptr<std::uint32_t[]>> m_chunks;
-    qsizetype m_count = 0; // lines held
-    qsizetype m_streamed = 0;
-    Drain m_drain;
+    qsizetype m_count = 0;
 };

@@ -2,14 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include <QStringView>
+#include "ResultRow.h"
 
 /*!
-    Where a search writes its result lines. A page wires it to its result list
-    and run frame, the command-line front end to its output, tests to a list.
+    Where a search hands its result rows (ResultRow: the kind of line, its
+    words, what its text needs). A page wires it to its result list and run
+    frame, the command-line front end to its output, tests to a list.
 
-    append() may refuse a line when the result list is full; the search then
-    ends with the out-of-resources message and keeps what it listed. pump() is
+    append() may refuse a row when the result list is full; the search then
+    ends with the out-of-resources message and keeps what it listed. The row
+    is the search's own, reused for the next: a sink copies what it keeps.
+    pump() is
     called every 10,000 steps of a search with the number of results found so
     far (what the progress text shows): it lets pending events run and tells
     whether the user asked the run to stop, in which case the search returns at
@@ -20,8 +23,8 @@ class ResultSink
 public:
     virtual ~ResultSink() = default;
 
-    //! Adds line at the end of the result list; false when the list can take no more lines.
-    virtual bool append(QStringView line) = 0;
+    //! Adds row at the end of the result list; false when the list can take no more rows.
+    virtual bool append(const ResultRow &row) = 0;
     //! Lets pending events run, found being the results so far; true when a stop was requested.
     virtual bool pump(int found) = 0;
 };

@@ -2,24 +2,23 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "ResultText.h"
 
-#include "LineList.h"
 #include "lexicon/CodePage.h"
 
 namespace ResultText {
 
-QString clipboardText(const LineList &lines)
+QString clipboardText(qsizetype count, const LineAt &line)
 {
     QString text;
-    for (qsizetype i = 0; i < lines.count(); ++i) {
-        text += lines.at(i);
+    for (qsizetype i = 0; i < count; ++i) {
+        text += line(i);
         text += QStringLiteral("\r\n");
     }
     return text;
 }
 
-QByteArray savedFile(const LineList &lines)
+QByteArray savedFile(qsizetype count, const LineAt &line)
 {
-    return CodePage::encode(clipboardText(lines));
+    return CodePage::encode(clipboardText(count, line));
 }
 
 QString copiedMessage(qsizetype lines)

@@ -5,20 +5,24 @@
 #include <QByteArray>
 #include <QString>
 
-class LineList;
+#include <functional>
 
 /*!
     A result list as the output commands hand it on: saved to a text file,
-    copied to the clipboard. Both keep every line as it stands, headings, empty
-    lines and no-result lines included, each followed by CR LF.
+    copied to the clipboard. Both write the lines the list shows, in the order
+    it shows them, headings, empty lines and no-result lines included, each
+    followed by CR LF.
 */
 namespace ResultText {
 
+//! The text of shown line i of a list of count lines.
+using LineAt = std::function<QString(qsizetype i)>;
+
 //! The file a save writes: Windows-1252, no byte-order mark; an empty list gives no bytes.
-QByteArray savedFile(const LineList &lines);
+QByteArray savedFile(qsizetype count, const LineAt &line);
 
 //! The clipboard text of a copy.
-QString clipboardText(const LineList &lines);
+QString clipboardText(qsizetype count, const LineAt &line);
 
 //! "N righe copiate negli Appunti.", the same wording for every count.
 QString copiedMessage(qsizetype lines);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "RunTexts.h"
 
-#include "LineList.h"
+#include "RowList.h"
 
 #include <QRegularExpression>
 
@@ -54,36 +54,51 @@ QString noWordLine()
     return QStringLiteral(" Nessuna parola trovata.");
 }
 
-QString summary(SearchKind kind, int n)
+RunReport wordsFound(const QString &progress)
 {
-    if (kind == SearchKind::Anagramma) {
-        if (n == 0)
-            return QStringLiteral("Nessun anagramma trovato.");
-        if (n == 1)
-            return QStringLiteral("1 anagramma trovato.");
-        return QString::number(n) + QStringLiteral(" anagrammi trovati.");
-    }
-    if (n == 0)
-        return QStringLiteral("Nessuna parola trovata.");
-    if (n == 1)
-        return QStringLiteral("1 parola trovata.");
-    return QString::number(n) + QStringLiteral(" parole trovate.");
+    return {QStringLiteral("Nessuna parola trovata."), QStringLiteral("1 parola trovata."),
+            QStringLiteral(" parole trovate."), progress, noWordLine()};
 }
 
-QString progress(SearchKind kind, int n)
+RunReport anagramsFound()
 {
-    switch (kind) {
-    case SearchKind::Vocabolario:
-        return QString::number(n) + QStringLiteral(" parole trovate.");
-    case SearchKind::Anagramma:
-        return QStringLiteral("Anagrammi trovati: ") + QString::number(n);
-    case SearchKind::Lettere:
-    case SearchKind::Giochi:
-        return QStringLiteral("Parole trovate: ") + QString::number(n);
-    case SearchKind::Bisensi:
-        break;
-    }
-    return QString();
+    return {QStringLiteral("Nessun anagramma trovato."), QStringLiteral("1 anagramma trovato."),
+            QStringLiteral(" anagrammi trovati."), QStringLiteral("Anagrammi trovati: %1"),
+            noAnagramLine()};
+}
+
+QString wordsFoundProgress()
+{
+    return QStringLiteral("%1 parole trovate.");
+}
+
+QString wordsProgress()
+{
+    return QStringLiteral("Parole trovate: %1");
+}
+
+QString summary(const RunReport &report, int n)
+{
+    if (n == 0)
+        return report.none;
+    if (n == 1)
+        return report.one;
+    return QString::number(n) + report.many;
+}
+
+QString stoppedSummary(const RunReport &report, int n)
+{
+    QString sentence = summary(report, n);
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toLower(); // "Nessuna parola ..." follows the colon in lower case
+    return QStringLiteral("Ricerca interrotta: ") + sentence;
+}
+
+QString progress(const RunReport &report, int n)
+{
+    if (report.progress.isEmpty())
+        return QString();
+    return QString(report.progress).replace(QStringLiteral("%1"), QString::number(n));
 }
 
 QString total(int n)
@@ -91,17 +106,33 @@ QString total(int n)
     return QStringLiteral("Totale: ") + QString::number(n);
 }
 
-QStringList noResultLines(SearchKind kind)
+QString total(int n, bool interrupted)
 {
-    return {QString(), kind == SearchKind::Anagramma ? noAnagramLine() : noWordLine()};
+    return interrupted ? total(n) + QStringLiteral(" (interrotta)") : total(n);
 }
 
-void closeList(SearchKind kind, int n, LineList &lines)
+QString total(int n, int all, bool filtered, bool interrupted)
+{
+    QString text = total(n);
+    if (filtered)
+        text += QStringLiteral(" di ") + QString::number(all);
+    if (interrupted)
+        text += QStringLiteral(" (interrotta)");
+    return text;
+}
+
+QStringList noResultLines(const RunReport &report)
+{
+    return {QString(), report.noResultLine};
+}
+
+void closeList(const RunReport &report, int n, RowList &rows)
 {
     if (n != 0)
         return;
-    lines.clear();
-    lines.append(noResultLines(kind));
+    rows.clear();
+    rows.append(ResultRow::blank());
+    rows.append(ResultRow::noResult(report.noResultLine));
 }
 
 QChar timeSeparator(const QLocale &locale)

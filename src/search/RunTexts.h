@@ -7,15 +7,22 @@
 #include <QString>
 #include <QStringList>
 
-class LineList;
+class RowList;
 
-//! The page a search belongs to; it picks the counter, texts and list a run reports on.
-enum class SearchKind : quint8 {
-    Vocabolario = 0,
-    Anagramma = 1,
-    Lettere = 2,
-    Giochi = 3,
-    Bisensi = 4
+/*!
+    What the runs of one page report, as the page describes them: the summary
+    sentence for none, one and n results, the progress text the timer shows,
+    and the no-result line. The pages of the program take one of the two
+    countings below (words, anagrams) with their own progress text; a new
+    page brings its own.
+*/
+struct RunReport
+{
+    QString none;         //!< "Nessuna parola trovata."
+    QString one;          //!< "1 parola trovata."
+    QString many;         //!< what follows n: " parole trovate."
+    QString progress;     //!< the timer's text, "%1" standing for n; empty: the timer shows none
+    QString noResultLine; //!< " Nessuna parola trovata."
 };
 
 /*!
@@ -34,16 +41,35 @@ QString noAnagramLine();      //!< " Nessun anagramma trovato."
 QString noIncludedWordLine(); //!< " Nessuna parola inclusa."
 QString noWordLine();         //!< " Nessuna parola trovata."
 
-//! The summary sentence of a run of kind that found n results.
-QString summary(SearchKind kind, int n);
-//! The progress text the timer shows once a second, or a null string when the kind shows none.
-QString progress(SearchKind kind, int n);
+//! Runs that count words: "Nessuna parola trovata.", "1 parola trovata.", "n parole
+//! trovate.", the no-result line " Nessuna parola trovata.", and progress as given.
+RunReport wordsFound(const QString &progress = QString());
+//! Runs that count anagrams: "Nessun anagramma trovato.", ..., progress "Anagrammi trovati: n",
+//! the no-result line " Nessun anagramma trovato.".
+RunReport anagramsFound();
+//! The progress text "n parole trovate." of the Vocabolario page.
+QString wordsFoundProgress();
+//! The progress text "Parole trovate: n" of the Lettere and Giochi pages.
+QString wordsProgress();
+
+//! The summary sentence of a run that found n results.
+QString summary(const RunReport &report, int n);
+//! The progress text the timer shows once a second, or a null string when the run shows none.
+QString progress(const RunReport &report, int n);
+//! The summary sentence of a run that Stop ended after n results: it says the search was
+//! interrupted, so a list cut short never reads as a complete one.
+QString stoppedSummary(const RunReport &report, int n);
 //! "Totale: " and n.
 QString total(int n);
-//! The no-result lines of a kind: an empty line and its no-result line.
-QStringList noResultLines(SearchKind kind);
+//! "Totale: " and n, then " (interrotta)" for a list that Stop cut short.
+QString total(int n, bool interrupted);
+//! "Totale: " and n, or, when a filter hid some of all results, "Totale: n di all"; then
+//! " (interrotta)" for a list that Stop cut short.
+QString total(int n, int all, bool filtered, bool interrupted);
+//! The no-result lines: an empty line and the report's no-result line.
+QStringList noResultLines(const RunReport &report);
 //! What the close of a run does to the result list: with no result it holds the no-result lines.
-void closeList(SearchKind kind, int n, LineList &lines);
+void closeList(const RunReport &report, int n, RowList &rows);
 
 //! The time separator of locale's short time format (":" when it shows none).
 QChar timeSeparator(const QLocale &locale = QLocale::system());

@@ -51,13 +51,8 @@ struct RangeEdits
 */
 RangeEdits followPattern(QStringView pattern, RangeEdits edits);
 
-//! "word (length)".
-QString resultLine(QStringView word);
-//! The result line of entry index of list into line, reusing its buffer; decodes that entry
-//! alone when the list has not decoded its whole text.
-void writeResultLine(QString &line, const WordList &list, qsizetype index);
-
-//! Lists the words of list that match patternText (A to Z lowered first) within range.
+//! Lists the words of list that match patternText (A to Z lowered first) within range; a row
+//! is the word, entry of list 0 (WordLengthFormat).
 RunResult run(const WordList &list, QStringView patternText, LengthRange range, ResultSink &sink);
 
 //! The seven lines of the pattern-symbol help.

@@ -2,48 +2,103 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "WordAnalysis.h"
 
+#include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
+
+#include <QSet>
 
 #include <utility>
 
 namespace {
 
-// Writes the lines of one analysis and keeps its count; once the sink refuses a line every
-// further line is dropped and the run ends as overflowed.
+/*
+    Writes the lines of one analysis and keeps its count; once the sink refuses a line every
+    further line is dropped and the run ends as overflowed.
+
+    A section lists a word once, where it first arises, and never the text itself: two ways to
+    the same word (the two l's of "alla" each dropped) or a change that gives the text back (the
+    two s's of "cassa" exchanged) would list a word twice, or a word as its own game, and count
+    it in the total. Candidates are the same word when they are equal with A to Z lowered;
+    accented letters are other letters.
+*/
 class Writer
 {
 public:
-    Writer(const WordList &list, ResultSink &sink) : m_list(list), m_sink(sink) {}
-
-    bool line(QStringView text)
+    Writer(const WordList &list, ResultSink &sink, QStringView text)
+        : m_list(list), m_sink(sink), m_self(StringUtils::toLowerAscii(text))
     {
-        if (m_result.end == RunEnd::Completed && !m_sink.append(text))
+    }
+
+    bool row(const ResultRow &row)
+    {
+        if (m_result.end == RunEnd::Completed && !m_sink.append(row))
             m_result.end = RunEnd::Overflowed;
         return m_result.end == RunEnd::Completed;
     }
+    bool line(QStringView text) { return row(ResultRow::heading(text)); }
+    bool blank() { return row(ResultRow::blank()); }
+    //! A section's heading and its blank line; the section starts with no word listed.
     void heading(QStringView text)
     {
         line(text);
-        line(QStringView());
+        blank();
+        m_listed.clear();
     }
     //! Lists candidate when the list holds it, counting it toward the run's total.
     void counted(QStringView candidate)
     {
-        if (!overflowed() && m_list.lookup(candidate) && line(candidate))
+        if (!overflowed() && m_list.lookup(candidate) && isNew(candidate) &&
+            row(candidateRow(candidate, WordAnalysis::NoTag)))
             ++m_result.count;
     }
-    //! Lists candidate and tag when the list holds candidate; such lines are not counted.
-    void tagged(QStringView candidate, QStringView tag)
+    /*!
+        Lists candidate with tag when the list holds candidate; such lines are not counted. A
+        reversal that is the text itself is listed all the same (kept): it says the text is a
+        palindrome.
+    */
+    void tagged(QStringView candidate, WordAnalysis::Tag tag, bool kept = false)
     {
-        if (!overflowed() && m_list.lookup(candidate))
-            line(candidate.toString().append(tag));
+        if (overflowed() || !m_list.lookup(candidate))
+            return;
+        if (isNew(candidate) || kept)
+            row(candidateRow(candidate, tag));
     }
     bool overflowed() const { return m_result.end != RunEnd::Completed; }
     RunResult result() const { return m_result; }
 
 private:
+    // The candidate as built: the entry when the list holds that very spelling, else its text.
+    const ResultRow &candidateRow(QStringView candidate, WordAnalysis::Tag tag)
+    {
+        m_row.reset();
+        const qsizetype entry = m_list.find(candidate);
+        if (entry >= 0)
+            m_row.addEntry(0, entry);
+        else
+            m_row.addText(candidate);
+        m_row.setTag(tag);
+        m_row.setCounted(tag == WordAnalysis::NoTag);
+        return m_row;
+    }
+
+    // Whether a found candidate is neither the text nor a word already listed in this section;
+    // it counts as listed from now on. Only found candidates come here, so the few words listed
+    // cost the keys, not the thousands of candidates looked up.
+    bool isNew(QStringView candidate)
+    {
+        const QString key = StringUtils::toLowerAscii(candidate);
+        if (key == m_self)
+            return false;
+        const qsizetype before = m_listed.size();
+        m_listed.insert(key);
+        return m_listed.size() != before;
+    }
+
     const WordList &m_list;
     ResultSink &m_sink;
+    const QString m_self;
+    QSet<QString> m_listed;
+    ResultRow m_row;
     RunResult m_result;
 };
 
@@ -128,17 +183,32 @@ void palindromi(QStringView text, Writer &out)
     const qsizetype n = text.size();
     if (n == 0)
         return;
-    out.tagged(reversedWithoutSpaces(text), u" (palindromo)");
+    out.tagged(reversedWithoutSpaces(text), WordAnalysis::PalindromeTag, true);
     // The first character stays first, even a space; so in the reverse antipode the last stays
     // last.
-    out.tagged(text.first(1).toString() + reversedWithoutSpaces(text.sliced(1)), u" (antipodo)");
+    out.tagged(QString(text.first(1).toString() + reversedWithoutSpaces(text.sliced(1))),
+               WordAnalysis::AntipodeTag);
     out.tagged(reversedWithoutSpaces(text.first(n - 1)).append(text.last(1)),
-               u" (antipodo inverso)");
+               WordAnalysis::ReverseAntipodeTag);
 }
 
 } // namespace
 
 namespace WordAnalysis {
+
+QStringView tagText(int tag)
+{
+    switch (tag) {
+    case PalindromeTag:
+        return u" (palindromo)";
+    case AntipodeTag:
+        return u" (antipodo)";
+    case ReverseAntipodeTag:
+        return u" (antipodo inverso)";
+    default:
+        return {};
+    }
+}
 
 bool acceptsText(QStringView text)
 {
@@ -161,10 +231,10 @@ QString lengthLine(QStringView text)
 
 RunResult run(const WordList &list, QStringView text, Sections sections, ResultSink &sink)
 {
-    Writer out(list, sink);
+    Writer out(list, sink, text);
     out.heading(u"--- Lunghezza parola:");
     out.line(lengthLine(text));
-    out.line(QStringView());
+    out.blank();
 
     struct Section
     {
@@ -185,7 +255,7 @@ RunResult run(const WordList &list, QStringView text, Sections sections, ResultS
             continue;
         out.heading(section.heading);
         section.walk(text, out);
-        out.line(QStringView());
+        out.blank();
     }
     return out.result();
 }

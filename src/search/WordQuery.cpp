@@ -5,8 +5,6 @@
 #include "ListWalk.h"
 
 #include "lexicon/CodePage.h"
-#include "lexicon/Collation.h"
-#include "lexicon/CommonnessRanks.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
 
@@ -35,65 +33,16 @@ VocabularySearch::RangeEdits followQuery(QStringView query, VocabularySearch::Ra
     return edits;
 }
 
-std::vector<qsizetype> mergePositions(const WordList &vocabulary, const WordList &user)
-{
-    std::vector<qsizetype> positions(std::size_t(user.count()), 0);
-    for (qsizetype p = 0; p < user.count(); ++p) {
-        const QString word = user.at(p).toString();
-        qsizetype low = 0;
-        qsizetype high = vocabulary.count();
-        while (low < high) {
-            const qsizetype mid = (low + high) / 2;
-            if (Collation::compare(vocabulary.at(mid), word) <= 0)
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        qsizetype position = low;
-        for (qsizetype i = low - 1; i >= 0; --i) {
-            const QString entry = vocabulary.at(i).toString();
-            if (entry == word) {
-                position = -1;
-                break;
-            }
-            if (Collation::compare(entry, word) != 0)
-                break;
-        }
-        positions[std::size_t(p)] = position;
-    }
-    return positions;
-}
-
-WordList mergedList(const WordList &vocabulary, const WordList &user)
-{
-    const std::vector<qsizetype> positions = mergePositions(vocabulary, user);
-    std::vector<std::pair<qsizetype, qsizetype>> placed; // (position, user index)
-    for (qsizetype p = 0; p < user.count(); ++p) {
-        if (positions[std::size_t(p)] >= 0)
-            placed.emplace_back(positions[std::size_t(p)], p);
-    }
-    std::stable_sort(placed.begin(), placed.end());
-    WordList merged;
-    auto next = placed.cbegin();
-    for (qsizetype i = 0; i <= vocabulary.count(); ++i) {
-        for (; next != placed.cend() && next->first == i; ++next)
-            merged.append(user.at(next->second));
-        if (i < vocabulary.count())
-            merged.append(vocabulary.at(i));
-    }
-    return merged;
-}
-
 namespace {
 
-// The letters of a filter box: spaces dropped, A to Z lowered, as Windows-1252 bytes. A
-// character the code page lacks is in no word; it is reported in missing.
+// The letters of a filter box: spaces (any white space) dropped, A to Z lowered, as Windows-1252
+// bytes. A character the code page lacks is in no word; it is reported in missing.
 QByteArray boxBytes(QStringView text, bool &missing)
 {
     missing = false;
     QByteArray bytes;
     for (const QChar c : StringUtils::toLowerAscii(text)) {
-        if (c == u' ')
+        if (c.isSpace())
             continue;
         const unsigned char b = CodePage::fromUnicode(c.unicode());
         if (b == '?' && c != u'?') {
@@ -147,8 +96,9 @@ public:
             m_excluded[static_cast<unsigned char>(c)] = true;
         m_scanExcluded = !onlyAToZ(excludes);
 
-        if (!options.only.isEmpty()) {
-            const QByteArray only = boxBytes(options.only, missing);
+        // A box of spaces is an empty box: no bank. A bank of letters no word holds still is one.
+        const QByteArray only = boxBytes(options.only, missing);
+        if (!only.isEmpty() || missing) {
             m_only = true;
             m_onlyLetters = lettersOf(only);
             for (const char c : only) {
@@ -156,7 +106,6 @@ public:
                 n = options.reuse ? 1 << 20 : n + 1;
             }
         }
-        m_threshold = options.commonThreshold;
         m_oneOf = pattern.requiredOneOf();
         // Letters no listed word may hold: the excluded ones, and those outside the bank.
         m_forbidden = m_excludedLetters | (m_only ? ~m_onlyLetters & ((1u << 26) - 1) : 0);
@@ -167,8 +116,7 @@ public:
 
     // The cheap tests first: length, the letters each word's mask answers, then the pattern;
     // ranks and letter counts only for the words that match.
-    inline bool accepts(const WordList &list, std::span<const std::uint32_t> ranks,
-                        qsizetype i) const
+    inline bool accepts(const WordList &list, qsizetype i) const
     {
         const qsizetype length = list.lengthAt(i);
         if (m_range.active && (length < m_range.min || length > m_range.max))
@@ -182,8 +130,6 @@ public:
         }
         const QByteArrayView word = list.bytesAt(i);
         if (!m_pattern.matches(word))
-            return false;
-        if (m_threshold != 0 && !ranks.empty() && ranks[std::size_t(i)] > m_threshold)
             return false;
         return !m_slow || counted(word);
     }
@@ -225,7 +171,6 @@ private:
     std::uint32_t m_required = 0;
     std::uint32_t m_excludedLetters = 0;
     std::uint32_t m_onlyLetters = 0;
-    std::uint32_t m_threshold = 0;
     std::uint32_t m_forbidden = 0;
     std::vector<std::uint32_t> m_oneOf;
     bool m_slow = false;
@@ -239,110 +184,18 @@ private:
     std::array<int, 256> m_bank{};
 };
 
-struct Hit
-{
-    const WordList *list;
-    qsizetype index;
-    std::uint32_t rank;
-};
-
 } // namespace
 
-RunResult run(const QueryPattern &pattern, const Options &options, const Source &vocabulary,
-              const Source &user, std::span<const qsizetype> positions, ResultSink &sink)
+RunResult run(const QueryPattern &pattern, const Options &options, const WordList &list,
+              ResultSink &sink)
 {
     const Filter filter(pattern, options);
-    RunResult result;
-
-    // In the vocabulary's own order, without the user's words to merge in, lines go out as the
-    // scan finds them.
-    if (options.order == Order::Alphabetical && !user.list) {
-        if (!vocabulary.list)
-            return result;
-        const WordList &list = *vocabulary.list;
-        qsizetype listed = 0;
-        return ListWalk::run(list, sink, [&](qsizetype i, QString &line) {
-            if ((options.limit > 0 && listed >= options.limit) ||
-                !filter.accepts(list, vocabulary.ranks, i))
-                return false;
-            VocabularySearch::writeResultLine(line, list, i);
-            ++listed;
-            return true;
-        });
-    }
-
-    std::vector<Hit> vocabularyHits;
-    std::vector<Hit> userHits;
-    int untilPump = 0; // the first word pumps, then every kPumpInterval-th
-    const auto scan = [&](const Source &source, std::vector<Hit> &hits) {
-        if (!source.list)
-            return true;
-        const WordList &list = *source.list;
-        const qsizetype count = list.count();
-        for (qsizetype i = 0; i < count; ++i) {
-            if (--untilPump <= 0) {
-                untilPump = kPumpInterval;
-                if (sink.pump(int(vocabularyHits.size() + userHits.size())))
-                    return false;
-            }
-            if (!filter.accepts(list, source.ranks, i))
-                continue;
-            const std::uint32_t rank =
-                source.ranks.empty() ? CommonnessRanks::kRare : source.ranks[std::size_t(i)];
-            hits.push_back(Hit{&list, i, rank});
-        }
+    return ListWalk::run(list, sink, [&](qsizetype i, ResultRow &row) {
+        if (!filter.accepts(list, i))
+            return false;
+        row.addEntry(0, i);
         return true;
-    };
-    if (!scan(vocabulary, vocabularyHits) || !scan(user, userHits))
-        result.end = RunEnd::Stopped;
-
-    // The user's words merged in at their places in the vocabulary's order.
-    std::vector<Hit> hits;
-    if (userHits.empty()) {
-        hits = std::move(vocabularyHits);
-    } else {
-        hits.reserve(vocabularyHits.size() + userHits.size());
-        std::vector<std::pair<qsizetype, Hit>> placed;
-        for (const Hit &h : userHits) {
-            const qsizetype position = positions.empty()
-                                           ? vocabulary.list ? vocabulary.list->count() : 0
-                                           : positions[std::size_t(h.index)];
-            if (position >= 0)
-                placed.emplace_back(position, h);
-        }
-        std::stable_sort(placed.begin(), placed.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        auto next = placed.cbegin();
-        for (const Hit &h : vocabularyHits) {
-            for (; next != placed.cend() && next->first <= h.index; ++next)
-                hits.push_back(next->second);
-            hits.push_back(h);
-        }
-        for (; next != placed.cend(); ++next)
-            hits.push_back(next->second);
-    }
-
-    if (options.order == Order::Commonness) {
-        std::stable_sort(hits.begin(), hits.end(),
-                         [](const Hit &a, const Hit &b) { return a.rank < b.rank; });
-    } else if (options.order == Order::Length) {
-        std::stable_sort(hits.begin(), hits.end(), [](const Hit &a, const Hit &b) {
-            return a.list->lengthAt(a.index) < b.list->lengthAt(b.index);
-        });
-    }
-    if (options.limit > 0 && qsizetype(hits.size()) > options.limit)
-        hits.resize(std::size_t(options.limit));
-
-    QString line;
-    for (const Hit &h : hits) {
-        VocabularySearch::writeResultLine(line, *h.list, h.index);
-        if (!sink.append(line)) {
-            result.end = RunEnd::Overflowed;
-            return result;
-        }
-        ++result.count;
-    }
-    return result;
+    });
 }
 
 } // namespace WordQuery

@@ -10,14 +10,14 @@
 namespace {
 
 // What both scans share: the heading and an empty line, then the walk over the words of two
-// characters or more. test(word, line) tells whether word passes and, when it does, fills line.
+// characters or more. test(i, row) tells whether word i passes and, when it does, fills row.
 template <typename Test>
 RunResult scan(const WordList &list, QStringView heading, ResultSink &sink, Test test)
 {
-    if (!sink.append(heading) || !sink.append(QStringView()))
+    if (!sink.append(ResultRow::heading(heading)) || !sink.append(ResultRow::blank()))
         return RunResult{RunEnd::Overflowed, 0};
-    return ListWalk::run(list, sink, [&](qsizetype i, QString &line) {
-        return list.lengthAt(i) >= 2 && test(list.at(i), line);
+    return ListWalk::run(list, sink, [&](qsizetype i, ResultRow &row) {
+        return list.lengthAt(i) >= 2 && test(i, row);
     });
 }
 
@@ -42,26 +42,12 @@ bool isPalindrome(QStringView word)
     return true;
 }
 
-QString palindromeLine(QStringView word)
-{
-    return word.toString() + QStringLiteral(" (") + QString::number(word.size()) + u')';
-}
-
-QString reversibleLine(QStringView word, QStringView reversal)
-{
-    QString line = palindromeLine(word);
-    line.append(QStringLiteral(" ["));
-    line.append(reversal);
-    line.append(u']');
-    return line;
-}
-
 RunResult palindromes(const WordList &list, ResultSink &sink)
 {
-    return scan(list, u"Palindromi:", sink, [](QStringView word, QString &line) {
-        if (!isPalindrome(word))
+    return scan(list, u"Palindromi:", sink, [&list](qsizetype i, ResultRow &row) {
+        if (!isPalindrome(list.at(i)))
             return false;
-        line = palindromeLine(word);
+        row.addEntry(0, i);
         return true;
     });
 }
@@ -69,12 +55,19 @@ RunResult palindromes(const WordList &list, ResultSink &sink)
 RunResult reversibles(const WordList &list, ResultSink &sink)
 {
     QString reversal;
-    return scan(list, u"Bifronti:", sink, [&list, &reversal](QStringView word, QString &line) {
-        reversal.resize(word.size());
-        std::reverse_copy(word.begin(), word.end(), reversal.begin());
+    return scan(list, u"Bifronti:", sink, [&list, &reversal](qsizetype i, ResultRow &row) {
+        const QStringView word = list.at(i);
         if (!list.reversalLookup(word))
             return false;
-        line = reversibleLine(word, reversal);
+        reversal.resize(word.size());
+        std::reverse_copy(word.begin(), word.end(), reversal.begin());
+        row.addEntry(0, i);
+        // The reversal as built: the entry when the list holds that very spelling.
+        const qsizetype entry = list.find(reversal);
+        if (entry >= 0)
+            row.addEntry(0, entry);
+        else
+            row.addText(reversal);
         return true;
     });
 }

@@ -20,6 +20,10 @@ class WordList;
     palindrome. The reversible-word scan looks the reversal of each word up in
     the very list it scans (WordList::lookup, case-insensitive), so "Ada" is
     reversible when the list holds "ada" in its sorted place.
+
+    A palindrome row is the word, entry of list 0 (WordLengthFormat); a
+    reversible-word row the word and its reversal as built, an entry when the
+    list holds that very spelling, else its text (ReversibleFormat).
 */
 namespace WordScans {
 
@@ -27,11 +31,6 @@ namespace WordScans {
 QString reversed(QStringView text);
 //! Whether word reads the same backwards, character for character.
 bool isPalindrome(QStringView word);
-
-//! "anna (4)".
-QString palindromeLine(QStringView word);
-//! "roma (4) [amor]".
-QString reversibleLine(QStringView word, QStringView reversal);
 
 //! "Tutti i Palindromi": heading "Palindromi:", then every palindrome of list.
 RunResult palindromes(const WordList &list, ResultSink &sink);

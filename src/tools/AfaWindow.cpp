@@ -3,7 +3,7 @@
 #include "AfaWindow.h"
 
 #include "PhraseBox.h"
-#include "PhraseChecks.h"
+#include "lexicon/StringUtils.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ToolWidgets.h"
 #include "widgets/UpperCaseDelegate.h"
@@ -51,8 +51,7 @@ AfaWindow::AfaWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dia
         named(new QLabel(AnagramAnalysis::lengthLabel(QString()), this), "txtLunghezza");
     m_lengthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    m_grid =
-        named(new QTableWidget(kRows, AnagramAnalysis::kColumns, this), "grdFrasiAnagrammate");
+    m_grid = named(new QTableWidget(kRows, AnagramAnalysis::kColumns, this), "grdFrasiAnagrammate");
     m_grid->setHorizontalHeaderLabels(AnagramAnalysis::headings());
     m_grid->verticalHeader()->hide();
     m_grid->setShowGrid(true);
@@ -65,6 +64,9 @@ AfaWindow::AfaWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dia
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
     header->setSectionsClickable(false); // a heading sorts on release; it selects nothing
+    // The arrow shows the direction of the last sort on its column; none before the first.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorShown(true);
     header->viewport()->installEventFilter(this);
     // Every cell has its item, so that the result columns are never edited, not even when empty.
     for (int r = 0; r < kRows; ++r) {
@@ -75,7 +77,7 @@ AfaWindow::AfaWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dia
             m_grid->setItem(r, c, item);
         }
     }
-    m_candidateEditor = new UpperCaseDelegate(&PhraseChecks::upperCase, m_grid);
+    m_candidateEditor = new UpperCaseDelegate(&StringUtils::upperCase, m_grid);
     m_grid->setItemDelegateForColumn(AnagramAnalysis::Candidate, m_candidateEditor);
 
     m_clearButton = named(new QPushButton(QStringLiteral("Vuota"), this), "btnVuota");
@@ -128,13 +130,13 @@ void AfaWindow::fitColumns()
     const int width = qMax(0, frameGeometry().width() - 80);
     const QStringList headings = AnagramAnalysis::headings();
     const QHeaderView *header = m_grid->horizontalHeader();
+    // Room for the margins and for the sort arrow that any heading may show.
     const int headerMargin =
-        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+        3 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+        header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 4;
     const QFontMetrics cells = m_grid->fontMetrics();
-    const int cellMargin = 2 * (m_grid->style()->pixelMetric(
-                                    QStyle::PM_FocusFrameHMargin, nullptr, m_grid) +
-                                1) +
-                           4;
+    const int cellMargin =
+        2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 4;
     std::array<int, AnagramAnalysis::kColumns> shares{};
     std::array<int, AnagramAnalysis::kColumns> least{};
     for (int c = 0; c < AnagramAnalysis::kColumns; ++c) {
@@ -195,12 +197,13 @@ void AfaWindow::headerReleased(QPoint pos)
         AnagramAnalysis::sortRows(std::move(rows), column, m_ascending);
     for (int r = 0; r < kRows; ++r)
         setRow(r, sorted.rows[r]);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_ascending ? Qt::AscendingOrder
+                                                                     : Qt::DescendingOrder);
     m_ascending = sorted.directOrder;
     // The current row goes with its phrase.
     const int current = m_grid->currentRow();
     if (current >= 0) {
-        m_grid->setCurrentCell(int(sorted.from.indexOf(current)),
-                                            m_grid->currentColumn());
+        m_grid->setCurrentCell(int(sorted.from.indexOf(current)), m_grid->currentColumn());
     }
 }
 
@@ -216,6 +219,24 @@ void AfaWindow::analyse()
         // The rows already analysed keep their results.
         m_dialogs.message(QStringLiteral("Errore di elaborazione."), Dialogs::Icon::Error);
     }
+}
+
+void AfaWindow::reject()
+{
+    // The typed candidates exist nowhere else: they go only when the user says so.
+    m_candidateEditor->finishEditing();
+    if (hasCandidates() && !m_dialogs.question(QStringLiteral("Chiudere e perdere la tabella?")))
+        return;
+    QDialog::reject();
+}
+
+bool AfaWindow::hasCandidates() const
+{
+    for (int r = 0; r < kRows; ++r) {
+        if (!m_grid->item(r, AnagramAnalysis::Candidate)->text().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 void AfaWindow::clearTable()

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include "AnagramAnalysis.h"
+#include "phrase/AnagramAnalysis.h"
 
 #include <QDialog>
 
@@ -18,7 +18,8 @@ class UpperCaseDelegate;
     one base phrase at once (AnagramAnalysis). Only the first column is typed
     into; "Elabora" fills the verdict and the moved letters of every row; a
     click on a heading sorts the rows by that column, ascending and descending
-    in turn whatever column the previous click chose.
+    in turn whatever column the previous click chose. Closing the window with
+    candidates in the table asks first, since the table goes with it.
 */
 class AfaWindow final : public QDialog
 {
@@ -31,6 +32,9 @@ public:
 
     explicit AfaWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
+    //! Esc, the title bar's close and the window menu's "Chiudi" all come here.
+    void reject() override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +45,7 @@ private:
     void headerReleased(QPoint pos);
     void analyse();
     void clearTable();
+    bool hasCandidates() const;
 
     AnagramAnalysis::Row row(int r) const;
     void setRow(int r, const AnagramAnalysis::Row &cells);

@@ -3,7 +3,7 @@
 #include "CernitaWindow.h"
 
 #include "PhraseBox.h"
-#include "PhraseChecks.h"
+#include "phrase/PhraseChecks.h"
 #include "widgets/ToolWidgets.h"
 
 #include <QGridLayout>

@@ -2,14 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "MirrorWindow.h"
 
-#include "Mirror.h"
+#include "phrase/Mirror.h"
+#include "io/RegularFile.h"
 #include "lexicon/CodePage.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ResultFile.h"
 #include "widgets/ToolWidgets.h"
 #include "widgets/UiTexts.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -125,17 +125,14 @@ void MirrorWindow::loadText()
     const QString path = m_dialogs.openFileName();
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()), Dialogs::Icon::Error);
+    // A regular file only, read without blocking: a FIFO or a device would hold the window.
+    QString reason;
+    const std::optional<QByteArray> bytes = RegularFile::readFile(path, kMaxFileSize, &reason);
+    if (!bytes) {
+        m_dialogs.message(UiTexts::fileNotOpened(path, reason), Dialogs::Icon::Error);
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_dialogs.message(UiTexts::fileNotOpened(path, file.errorString()), Dialogs::Icon::Error);
-        return;
-    }
-    m_textEdit->setPlainText(fileText(bytes));
+    m_textEdit->setPlainText(fileText(*bytes));
 }
 
 void MirrorWindow::saveOriginal()

@@ -24,6 +24,9 @@ class MirrorWindow final : public QDialog
     Q_DISABLE_COPY_MOVE(MirrorWindow)
 
 public:
+    //! The biggest text file loaded, as much as the command-line mirror reads from stdin.
+    static constexpr qint64 kMaxFileSize = qint64(64) << 20;
+
     explicit MirrorWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
 private:

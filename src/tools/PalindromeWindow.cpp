@@ -3,7 +3,7 @@
 #include "PalindromeWindow.h"
 
 #include "PhraseBox.h"
-#include "PhraseChecks.h"
+#include "phrase/PhraseChecks.h"
 #include "widgets/ToolWidgets.h"
 
 #include <QHBoxLayout>

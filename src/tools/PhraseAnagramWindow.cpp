@@ -3,7 +3,7 @@
 #include "PhraseAnagramWindow.h"
 
 #include "PhraseBox.h"
-#include "PhraseChecks.h"
+#include "phrase/PhraseChecks.h"
 #include "widgets/ToolWidgets.h"
 
 #include <QGridLayout>

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "PhraseBox.h"
 
-#include "PhraseChecks.h"
+#include "lexicon/StringUtils.h"
+#include "phrase/PhraseChecks.h"
 #include "widgets/UpperCaseValidator.h"
 
 #include <QLineEdit>
@@ -14,7 +15,7 @@ QLineEdit *create(QWidget *parent, const char *name)
     auto *box = new QLineEdit(parent);
     box->setObjectName(QLatin1StringView(name));
     box->setMaxLength(PhraseChecks::kMaxPhraseLength);
-    box->setValidator(new UpperCaseValidator(&PhraseChecks::upperCase, box));
+    box->setValidator(new UpperCaseValidator(&StringUtils::upperCase, box));
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 
 #include "widgets/Dialogs.h"
+#include "widgets/ObjectName.h"
 
 #include <QDir>
 #include <QFrame>
@@ -14,13 +15,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+using ObjectName::named;
 
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1StringView(name));
-    return widget;
-}
+namespace {
 
 QFrame *bevel(QWidget *parent, const char *name)
 {
@@ -84,82 +81,82 @@ AboutDialog::AboutDialog(const WebLinks &links, Dialogs &dialogs, QWidget *paren
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
-    lblVer = named(new QLabel(versionText(), this), "lblVer");
+    m_versionLabel = named(new QLabel(versionText(), this), "lblVer");
     auto *titleText = new QVBoxLayout;
     titleText->addWidget(name);
-    titleText->addWidget(lblVer);
+    titleText->addWidget(m_versionLabel);
     auto *title = new QHBoxLayout;
     title->addWidget(image, 0, Qt::AlignTop);
     title->addLayout(titleText, 1);
 
-    lblCopy = named(new QLabel(rightsNotice(), this), "lblCopy");
-    lblCopy->setWordWrap(true);
+    m_rightsLabel = named(new QLabel(rightsNotice(), this), "lblCopy");
+    m_rightsLabel->setWordWrap(true);
     auto *sources = named(new QLabel(QStringLiteral("Fonti dei vocabolari"), this), "Label4");
     sources->setFont(bold);
-    lblFonti = named(new QLabel(wordFileCredits(), this), "lblFonti");
-    lblFonti->setTextFormat(Qt::RichText);
-    lblFonti->setWordWrap(true);
-    lblCartella = named(new QLabel(dataFolderText(QString()), this), "lblCartella");
-    lblCartella->setWordWrap(true);
-    lblCartella->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_sourcesLabel = named(new QLabel(wordFileCredits(), this), "lblFonti");
+    m_sourcesLabel->setTextFormat(Qt::RichText);
+    m_sourcesLabel->setWordWrap(true);
+    m_folderLabel = named(new QLabel(dataFolderText(QString()), this), "lblCartella");
+    m_folderLabel->setWordWrap(true);
+    m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The links, each only when its address is set: an empty one would lead nowhere.
-    Label1 = named(new QLabel(QStringLiteral("Email:"), this), "Label1");
-    Label7 = linkLabel(this, "Label7");
-    Label6 = named(new QLabel(QStringLiteral("Web:"), this), "Label6");
-    Label8 = linkLabel(this, "Label8");
+    m_mailCaption = named(new QLabel(QStringLiteral("Email:"), this), "Label1");
+    m_mailLink = linkLabel(this, "Label7");
+    m_siteCaption = named(new QLabel(QStringLiteral("Web:"), this), "Label6");
+    m_siteLink = linkLabel(this, "Label8");
     auto *linkGrid = new QGridLayout;
-    linkGrid->addWidget(Label1, 0, 0);
-    linkGrid->addWidget(Label7, 0, 1, Qt::AlignLeft);
-    linkGrid->addWidget(Label6, 1, 0);
-    linkGrid->addWidget(Label8, 1, 1, Qt::AlignLeft);
+    linkGrid->addWidget(m_mailCaption, 0, 0);
+    linkGrid->addWidget(m_mailLink, 0, 1, Qt::AlignLeft);
+    linkGrid->addWidget(m_siteCaption, 1, 0);
+    linkGrid->addWidget(m_siteLink, 1, 1, Qt::AlignLeft);
     linkGrid->setColumnStretch(1, 1);
     setWebLinks(links);
 
-    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn1->setAutoDefault(true);
+    m_okButton = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+    m_okButton->setDefault(true);
+    m_okButton->setAutoDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(m_okButton);
     buttons->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(title);
     layout->addWidget(bevel(this, "Bevel1"));
-    layout->addWidget(lblCopy);
+    layout->addWidget(m_rightsLabel);
     layout->addWidget(sources);
-    layout->addWidget(lblFonti);
-    layout->addWidget(lblCartella);
+    layout->addWidget(m_sourcesLabel);
+    layout->addWidget(m_folderLabel);
     layout->addLayout(linkGrid);
     layout->addWidget(bevel(this, "Bevel2"));
     layout->addLayout(buttons);
     // A fixed width for the wrapped texts; the height follows them.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (QLabel *wrapped : {lblCopy, lblFonti, lblCartella})
+    for (QLabel *wrapped : {m_rightsLabel, m_sourcesLabel, m_folderLabel})
         wrapped->setFixedWidth(470);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Label7, &QLabel::linkActivated, this, &AboutDialog::Label7Click);
-    connect(Label8, &QLabel::linkActivated, this, &AboutDialog::Label8Click);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_mailLink, &QLabel::linkActivated, this, &AboutDialog::openMail);
+    connect(m_siteLink, &QLabel::linkActivated, this, &AboutDialog::openSite);
 }
 
 void AboutDialog::setWebLinks(const WebLinks &links)
 {
     m_links = links;
-    Label7->setText(linkText(links.mail));
-    Label8->setText(linkText(links.site.host()));
+    m_mailLink->setText(linkText(links.mail));
+    m_siteLink->setText(linkText(links.site.host()));
     const bool hasMail = !links.mail.isEmpty();
     const bool hasSite = !links.site.isEmpty();
-    Label1->setVisible(hasMail);
-    Label7->setVisible(hasMail);
-    Label6->setVisible(hasSite);
-    Label8->setVisible(hasSite);
+    m_mailCaption->setVisible(hasMail);
+    m_mailLink->setVisible(hasMail);
+    m_siteCaption->setVisible(hasSite);
+    m_siteLink->setVisible(hasSite);
 }
 
 void AboutDialog::setDataFolder(const QString &folder)
 {
-    lblCartella->setText(dataFolderText(folder));
+    m_folderLabel->setText(dataFolderText(folder));
 }
 
 QString AboutDialog::versionText()
@@ -215,12 +212,12 @@ QString AboutDialog::dataFolderText(const QString &folder)
     return QStringLiteral("Vocabolari caricati da: ") + QDir::toNativeSeparators(folder);
 }
 
-void AboutDialog::Label7Click()
+void AboutDialog::openMail()
 {
     m_dialogs.openUrl(QUrl(QStringLiteral("mailto:") + m_links.mail));
 }
 
-void AboutDialog::Label8Click()
+void AboutDialog::openSite()
 {
     m_dialogs.openUrl(m_links.site);
 }

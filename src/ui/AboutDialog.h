@@ -40,19 +40,19 @@ public:
     static QString dataFolderText(const QString &folder);
 
 private:
-    void Label7Click();
-    void Label8Click();
+    void openMail();
+    void openSite();
 
     WebLinks m_links;
     Dialogs &m_dialogs;
 
-    QLabel *lblVer = nullptr;
-    QLabel *lblCopy = nullptr;
-    QLabel *lblFonti = nullptr;
-    QLabel *lblCartella = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label8 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QLabel *m_rightsLabel = nullptr;
+    QLabel *m_sourcesLabel = nullptr;
+    QLabel *m_folderLabel = nullptr;
+    QLabel *m_mailCaption = nullptr;
+    QLabel *m_mailLink = nullptr;
+    QLabel *m_siteCaption = nullptr;
+    QLabel *m_siteLink = nullptr;
+    QPushButton *m_okButton = nullptr;
 };

@@ -7,10 +7,11 @@
 #include "RunFrame.h"
 #include "WordQueryPage.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FocusKeeper.h"
+#include "widgets/HelpWindow.h"
+#include "widgets/WindowSettings.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +22,9 @@
 #include <QVBoxLayout>
 
 AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dialogs,
-                                           const QString &frequencyFile,
                                            const QString &userWordsFile, const QString &helpPage,
                                            QWidget *parent)
-    : QDialog(parent), m_data(lexicon, frequencyFile, userWordsFile), m_dialogs(dialogs),
-      m_helpPage(helpPage)
+    : QDialog(parent), m_data(lexicon, userWordsFile), m_dialogs(dialogs), m_helpPage(helpPage)
 {
     setObjectName(QStringLiteral("AdvancedSearchWindow"));
     setWindowTitle(QStringLiteral("Ricerca avanzata"));
@@ -52,10 +51,9 @@ AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dial
     connect(m_anagramPage, &SearchPage::printRequested, this, &AdvancedSearchWindow::print);
     for (SearchPage *page :
          {static_cast<SearchPage *>(m_queryPage), static_cast<SearchPage *>(m_anagramPage)}) {
+        page->setHelpSection(QStringLiteral("ricerca-avanzata"));
         connect(page, &SearchPage::helpRequested, this, [this] {
-            QUrl url = QUrl::fromLocalFile(m_helpPage);
-            url.setFragment(QStringLiteral("ricerca-avanzata"));
-            m_dialogs.openUrl(url);
+            HelpWindow::open(m_dialogs, this, m_helpPage, QStringLiteral("ricerca-avanzata"));
         });
     }
 
@@ -67,15 +65,37 @@ AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dial
     layout->addWidget(m_tabs, 1);
     layout->addLayout(foot);
     resize(900, 560);
+    // The status line as the main window's at start: no run, so no Stop to take the focus; the
+    // typing goes to the first box.
+    time->setText(QStringLiteral("Tempo: 0.000"));
+    stop->hide();
+    m_queryPage->inputBox()->setFocus();
 
     QString message;
-    if (!m_data.userWords().load(m_data.userWordsFile(), &message))
-        m_userNote->setText(message);
+    if (!m_data.userWords().load(m_data.userWordsFile(), &message)) {
+        // A list that is there but cannot be read is not written over with what the user adds
+        // now: it is left alone, and so is the tab.
+        m_userNote->setText(message.replace(u'\r', u'\n'));
+        for (QWidget *editor : m_userEditors)
+            editor->setEnabled(false);
+    }
     m_data.userWordsChanged();
     refreshUserWords();
 }
 
-AdvancedSearchWindow::~AdvancedSearchWindow() = default;
+AdvancedSearchWindow::~AdvancedSearchWindow()
+{
+    // The pages' choices go back into the settings, written when the program ends.
+    if (m_settings)
+        m_settings->saveParts(this);
+}
+
+void AdvancedSearchWindow::setSettings(WindowSettings *settings)
+{
+    m_settings = settings;
+    if (m_settings)
+        m_settings->restoreParts(this);
+}
 
 QWidget *AdvancedSearchWindow::buildUserWordsTab()
 {
@@ -108,6 +128,7 @@ QWidget *AdvancedSearchWindow::buildUserWordsTab()
     layout->addLayout(row);
     layout->addWidget(m_userNote);
 
+    m_userEditors = {m_userWordEdit, add, remove, import};
     connect(add, &QPushButton::clicked, this, &AdvancedSearchWindow::addUserWord);
     connect(m_userWordEdit, &QLineEdit::returnPressed, this, &AdvancedSearchWindow::addUserWord);
     connect(remove, &QPushButton::clicked, this, &AdvancedSearchWindow::removeUserWord);
@@ -121,28 +142,35 @@ void AdvancedSearchWindow::refreshUserWords()
     m_userList->addItems(m_data.userWords().words());
 }
 
-bool AdvancedSearchWindow::saveUserWords()
+bool AdvancedSearchWindow::saveUserWords(const UserWords &before)
 {
+    QString message;
+    const bool saved = m_data.userWords().save(m_data.userWordsFile(), &message, m_userWordsIo);
+    if (!saved) {
+        // The file stayed as it was, and so does the list: what the window shows is what a
+        // later start will read.
+        m_data.userWords() = before;
+        m_dialogs.message(message, Dialogs::Icon::Error);
+    }
     m_data.userWordsChanged();
     refreshUserWords();
-    QString message;
-    if (m_data.userWords().save(m_data.userWordsFile(), &message))
-        return true;
-    m_dialogs.message(message);
-    return false;
+    return saved;
 }
 
 void AdvancedSearchWindow::addUserWord()
 {
     QString reason;
     const QString text = m_userWordEdit->text();
+    const UserWords before = m_data.userWords();
     if (!m_data.userWords().add(text, &reason)) {
         m_userNote->setText(QStringLiteral("\u00AB%1\u00BB non aggiunta: %2.").arg(text, reason));
         return;
     }
+    // A word that could not be saved stays in the box, to be added again.
+    if (!saveUserWords(before))
+        return;
     m_userNote->setText(QString());
     m_userWordEdit->clear();
-    saveUserWords();
 }
 
 void AdvancedSearchWindow::removeUserWord()
@@ -152,11 +180,12 @@ void AdvancedSearchWindow::removeUserWord()
         words.append(item->text());
     if (words.isEmpty())
         words.append(m_userWordEdit->text());
+    const UserWords before = m_data.userWords();
     bool removed = false;
     for (const QString &word : words)
         removed = m_data.userWords().remove(word) || removed;
     if (removed)
-        saveUserWords();
+        saveUserWords(before);
 }
 
 void AdvancedSearchWindow::importUserWords()
@@ -164,30 +193,37 @@ void AdvancedSearchWindow::importUserWords()
     const QString path = m_dialogs.openFileName();
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > UserWords::kMaxFileSize ||
-        !file.open(QIODevice::ReadOnly)) {
-        m_dialogs.message(QStringLiteral("Impossibile leggere il file %1.").arg(path));
+    QString message;
+    const std::optional<QByteArray> bytes = UserWords::readFile(path, &message);
+    if (!bytes) {
+        m_dialogs.message(message, Dialogs::Icon::Error);
         return;
     }
-    const UserWords::ImportReport report = m_data.userWords().importText(file.readAll());
+    const UserWords before = m_data.userWords();
+    const UserWords::ImportReport report = m_data.userWords().importText(*bytes);
+    if (report.added > 0 && !saveUserWords(before)) {
+        m_userNote->setText(QStringLiteral("Parole non importate: il file %1 non si pu\u00F2 "
+                                           "scrivere.")
+                                .arg(m_data.userWordsFile()));
+        return;
+    }
     QStringList lines{QStringLiteral("Parole aggiunte: %1; gi\u00E0 presenti: %2.")
                           .arg(report.added)
                           .arg(report.duplicates)};
     lines += report.problemLines();
     m_userNote->setText(lines.join(u'\n'));
-    saveUserWords();
 }
 
 void AdvancedSearchWindow::print(const QString &pageName, const QString &input,
-                                 const QStringList &lines)
+                                 const QStringList &lines, bool interrupted)
 {
     // The header names the tab the list comes from.
     const QString name = pageName == m_queryPage->objectName()
                              ? QStringLiteral("Ricerca avanzata - Parole")
                              : QStringLiteral("Ricerca avanzata - Anagrammi");
+    const FocusKeeper focus(m_queryPage->inputBox());
     PrintDialog dialog(m_dialogs, this);
-    dialog.prepare(name, input, lines);
+    dialog.prepare(name, input, lines, interrupted);
     dialog.exec();
 }
 

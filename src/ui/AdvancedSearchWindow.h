@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AdvancedSearchData.h"
-#include "search/RunTexts.h"
+#include "io/SafeFileWriter.h"
 
 #include <QDialog>
 
@@ -15,6 +15,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class RunFrame;
+class WindowSettings;
 class WordQueryPage;
 
 /*!
@@ -22,8 +23,9 @@ class WordQueryPage;
     tabs, each with its result list and its Salva, Copia and Stampa, the run
     frame's time, progress and Stop at the foot of the window, and a third tab
     where the user keeps the personal vocabulary (add, remove, import a text
-    file). The user's words are written to their file at every change; the
-    shipped word files are never written.
+    file). The user's words are written to their file at every change, and a
+    change that cannot be written is reported and undone, so the list shown is
+    the one on disk; the shipped word files are never written.
 */
 class AdvancedSearchWindow final : public QDialog
 {
@@ -31,19 +33,26 @@ class AdvancedSearchWindow final : public QDialog
     Q_DISABLE_COPY_MOVE(AdvancedSearchWindow)
 
 public:
-    AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dialogs, const QString &frequencyFile,
-                         const QString &userWordsFile, const QString &helpPage = QString(),
-                         QWidget *parent = nullptr);
+    AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dialogs, const QString &userWordsFile,
+                         const QString &helpPage = QString(), QWidget *parent = nullptr);
     ~AdvancedSearchWindow() override;
+
+    //! The settings its pages are restored from now and saved to when the window goes.
+    void setSettings(WindowSettings *settings);
+
+    //! For tests: the system calls the personal list is saved with.
+    void setUserWordsIo(const SafeFileWriter::Io &io) { m_userWordsIo = io; }
 
 private:
     QWidget *buildUserWordsTab();
     void refreshUserWords();
-    bool saveUserWords();
+    //! Saves the changed personal list; on failure says why and puts back the list before.
+    bool saveUserWords(const UserWords &before);
     void addUserWord();
     void removeUserWord();
     void importUserWords();
-    void print(const QString &pageName, const QString &input, const QStringList &lines);
+    void print(const QString &pageName, const QString &input, const QStringList &lines,
+               bool interrupted);
     void closeEvent(QCloseEvent *event) override;
 
     AdvancedSearchData m_data;
@@ -56,4 +65,7 @@ private:
     QListWidget *m_userList = nullptr;
     QLineEdit *m_userWordEdit = nullptr;
     QLabel *m_userNote = nullptr;
+    QList<QWidget *> m_userEditors; // the word box and its buttons
+    SafeFileWriter::Io m_userWordsIo = SafeFileWriter::systemIo();
+    WindowSettings *m_settings = nullptr;
 };

@@ -5,8 +5,10 @@
 #include "RunFrame.h"
 #include "lexicon/Lexicon.h"
 #include "search/AnagramLists.h"
-#include "search/AnagramSearch.h"
+#include "search/WordsFormat.h"
+#include "widgets/ChoiceSettings.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ObjectName.h"
 #include "widgets/ResultListModel.h"
 #include "widgets/VocabularyGroup.h"
 
@@ -20,9 +22,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using ObjectName::named;
+
 AnagramPage::AnagramPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs, QWidget *parent)
-    : SearchPage(frame, dialogs, parent), m_lexicon(lexicon)
+    : SearchPage(lexicon, frame, dialogs, parent)
 {
+    m_report = RunTexts::anagramsFound();
     auto *left = new QVBoxLayout;
     left->addWidget(
         named(new QLabel(QStringLiteral("Parola / frase da anagrammare:"), this), "Label6"));
@@ -51,22 +56,22 @@ AnagramPage::AnagramPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
         [this] { return shownList(); }));
     left->addStretch(1);
 
+    // One order and filter for both lists.
+    makeListControls({"OrdinaA", "MostraFrequenzaA", "SoloComuniA", "SogliaComuniA"});
     auto *right = new QVBoxLayout;
-    auto *heading = new QHBoxLayout;
-    heading->addWidget(named(new QLabel(QStringLiteral("Risultato ricerca"), this), "Label13"));
-    m_totalLabel = named(new QLabel(RunTexts::total(0), this), "TotaleA");
-    m_totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    heading->addWidget(m_totalLabel, 1);
-    right->addLayout(heading);
+    right->addLayout(totalRow("TotaleA", m_totalLabel));
     m_listTabs = named(new QTabWidget(this), "PageControl2");
     m_anagrams = new ResultListModel(this);
     m_includedLines = new ResultListModel(this);
+    // The included words' own no-result lines, when the filter hides them all.
+    m_includedLines->setEmptyLines({QString(), RunTexts::noIncludedWordLine()});
     m_anagramView = resultView(m_anagrams, "ListBoxA", m_listTabs);
     m_includedView = resultView(m_includedLines, "ListBoxPI", m_listTabs);
     m_listTabs->addTab(m_anagramView, QStringLiteral("Anagrammi"));
     m_listTabs->addTab(m_includedView, QStringLiteral("Parole incluse"));
     m_listTabs->setCurrentIndex(0);
     right->addWidget(m_listTabs);
+    right->addLayout(filterRow());
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
@@ -74,12 +79,12 @@ AnagramPage::AnagramPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
     setDefaultButton(m_searchButton);
 
     // Start-up: the reduced vocabulary.
-    m_vocabularyGroup->setVocabulary(Lexicon::Vocabulary::Reduced);
+    m_vocabularyGroup->setChoice(Vocabulary::Choice::Reduced);
 
     connect(m_searchButton, &QPushButton::clicked, this, &AnagramPage::startSearch);
     connect(m_boardButton, &QPushButton::clicked, this,
             [this] { emit boardRequested(m_phraseEdit->text()); });
-    connect(m_listTabs, &QTabWidget::currentChanged, this, &AnagramPage::showTotalOfList);
+    connect(m_listTabs, &QTabWidget::currentChanged, this, &AnagramPage::showTotal);
 }
 
 AnagramPage::~AnagramPage()
@@ -93,12 +98,19 @@ const ResultListModel *AnagramPage::shownList() const
     return m_listTabs->currentIndex() == 0 ? m_anagrams : m_includedLines;
 }
 
-void AnagramPage::showTotalOfList()
+void AnagramPage::showTotal()
 {
-    const auto shown = m_listTabs->currentIndex() == 0 ? AnagramLists::Shown::Anagrams
-                                                       : AnagramLists::Shown::IncludedWords;
+    const bool anagrams = m_listTabs->currentIndex() == 0;
+    const ResultListModel *list = anagrams ? m_anagrams : m_includedLines;
+    if (list->filtered() && list->results() > 0) {
+        m_totalLabel->setText(RunTexts::total(list->kept(), list->results(), true,
+                                              anagrams && list->isInterrupted()));
+        return;
+    }
+    const auto shown =
+        anagrams ? AnagramLists::Shown::Anagrams : AnagramLists::Shown::IncludedWords;
     m_totalLabel->setText(
-        AnagramLists::total(shown, m_frame.counter(SearchKind::Anagramma), m_included.count()));
+        AnagramLists::total(shown, m_counter, m_included->count(), m_anagrams->isInterrupted()));
 }
 
 void AnagramPage::startSearch()
@@ -111,32 +123,60 @@ void AnagramPage::startSearch()
     AnagramSearch::WordCounts counts{};
     for (std::size_t k = 0; k < counts.size(); ++k)
         counts[k] = m_wordCountBoxes[k]->isChecked();
-    const Lexicon::Vocabulary choice = m_vocabularyGroup->vocabulary();
-    m_included.clear();
+    search(typed, counts, m_vocabularyGroup->choice());
+}
 
-    RunFrame::Options options;
+void AnagramPage::search(const QString &typed, AnagramSearch::WordCounts counts,
+                         Vocabulary::Choice choice)
+{
+    // The included words of this run; the rows of the last run keep theirs until they go.
+    auto included = std::make_shared<WordList>();
+    RunOptions options = runOptions();
     options.letEventsRunFirst = true;
     options.afterStop = RunFrame::Options::AfterStop::WriteTime;
-    options.completed = [this] {
+    options.completed = [this, &included] {
+        m_included = included;
         const auto shown = m_listTabs->currentIndex() == 0 ? AnagramLists::Shown::Anagrams
                                                            : AnagramLists::Shown::IncludedWords;
         QString total;
-        m_includedLines->edit([&](LineList &includedLines) {
-            m_anagrams->edit([&](LineList &anagramLines) {
-                total = AnagramLists::completeRun(m_frame.counter(SearchKind::Anagramma),
-                                                  m_included.count(), shown, anagramLines,
-                                                  includedLines);
+        m_includedLines->edit([&](RowList &includedLines) {
+            m_anagrams->edit([&](RowList &anagramLines) {
+                total = AnagramLists::completeRun(m_counter, m_included->count(), shown,
+                                                  anagramLines, includedLines);
             });
         });
         m_totalLabel->setText(total);
     };
+    const auto format = [included] {
+        return std::make_shared<WordsFormat>(std::vector{WordSource{included, {}}});
+    };
     const RunFrame::End end = m_frame.run(
-        SearchKind::Anagramma, *m_anagrams, *m_includedLines, *m_totalLabel,
-        [&](ResultSink &anagrams, ResultSink &included) {
-            AnagramSearch search(m_lexicon.vocabulary(choice), typed, counts);
-            return search.run(m_included, included, anagrams);
+        m_report, m_counter, {m_anagrams, format}, {m_includedLines, format}, *m_totalLabel,
+        [&](ResultSink &anagrams, ResultSink &includedLines) {
+            const Vocabulary vocabulary(m_lexicon, choice);
+            AnagramSearch engine(vocabulary.list(), typed, counts);
+            return engine.run(*included, includedLines, anagrams);
         },
         options);
+    if (end != RunFrame::End::LoadFailed)
+        m_included = included;
+    ranOnce([this, typed, counts, choice] { search(typed, counts, choice); });
     if (end != RunFrame::End::Stopped)
         m_phraseEdit->setFocus();
+}
+
+void AnagramPage::restoreSettings(const SettingsFile &file)
+{
+    ChoiceSettings::restore(file, m_vocabularyGroup);
+    for (QCheckBox *box : m_wordCountBoxes)
+        ChoiceSettings::restore(file, box);
+    SearchPage::restoreSettings(file);
+}
+
+void AnagramPage::saveSettings(SettingsFile &file) const
+{
+    ChoiceSettings::save(file, m_vocabularyGroup);
+    for (const QCheckBox *box : m_wordCountBoxes)
+        ChoiceSettings::save(file, box);
+    SearchPage::saveSettings(file);
 }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "SearchPage.h"
+#include "lexicon/Vocabulary.h"
 #include "lexicon/WordList.h"
+#include "search/AnagramSearch.h"
 
 #include <array>
+#include <memory>
 
 class Lexicon;
 class QCheckBox;
@@ -28,25 +31,29 @@ public:
                 QWidget *parent = nullptr);
     ~AnagramPage() override;
 
+    void restoreSettings(const SettingsFile &file) override;
+    void saveSettings(SettingsFile &file) const override;
+
 signals:
     //! "Usa la lavagna": the text to lay out on the letter board.
     void boardRequested(const QString &text);
 
 private:
     void startSearch();
-    void showTotalOfList();
+    void search(const QString &typed, AnagramSearch::WordCounts counts,
+                Vocabulary::Choice choice);
+    //! The total of the list shown.
+    void showTotal() override;
     //! The list of the sub-page shown.
     const ResultListModel *shownList() const;
 
-    const Lexicon &m_lexicon;
-    WordList m_included;
+    std::shared_ptr<WordList> m_included = std::make_shared<WordList>();
 
     QLineEdit *m_phraseEdit = nullptr;
     std::array<QCheckBox *, 5> m_wordCountBoxes{};
     VocabularyGroup *m_vocabularyGroup = nullptr;
     QPushButton *m_searchButton = nullptr;
     QPushButton *m_boardButton = nullptr;
-    QLabel *m_totalLabel = nullptr;
     QTabWidget *m_listTabs = nullptr;
     QListView *m_anagramView = nullptr;
     QListView *m_includedView = nullptr;

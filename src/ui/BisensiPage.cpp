@@ -4,9 +4,10 @@
 
 #include "RunFrame.h"
 #include "lexicon/Lexicon.h"
-#include "search/BisensiSearch.h"
+#include "search/BisensiFormat.h"
 #include "search/VocabularySearch.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ObjectName.h"
 #include "widgets/ResultListModel.h"
 
 #include <QButtonGroup>
@@ -24,9 +25,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using ObjectName::named;
+
 BisensiPage::BisensiPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs, QWidget *parent)
-    : SearchPage(frame, dialogs, parent), m_lexicon(lexicon)
+    : SearchPage(lexicon, frame, dialogs, parent)
 {
+    // The timer shows no count while this page searches.
+    m_report = RunTexts::wordsFound();
     auto *left = new QVBoxLayout;
     left->addWidget(named(new QLabel(QStringLiteral("Ricerca:"), this), "Label16"));
     auto *patternRow = new QHBoxLayout;
@@ -88,6 +93,7 @@ BisensiPage::BisensiPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
         [this] { return m_results; }));
     left->addStretch(1);
 
+    makeListControls({"OrdinaB", "MostraFrequenzaB", "SoloComuniB", "SogliaComuniB"});
     auto *right = new QVBoxLayout;
     right->addLayout(
         resultColumn("TotaleB", "ListBoxB", m_totalLabel, m_resultView, m_results, false), 3);
@@ -127,11 +133,26 @@ void BisensiPage::startSearch(bool all)
                                        : row[1]->isChecked() ? BisensiSearch::FilterState::No
                                                              : BisensiSearch::FilterState::Indiff;
     }
+    search(all, query);
+}
+
+void BisensiPage::search(bool all, const BisensiSearch::Query &query)
+{
     m_typesText->clear();
-    m_frame.run(SearchKind::Bisensi, *m_results, *m_totalLabel, [&](ResultSink &sink) {
-        return all ? BisensiSearch::runAll(m_lexicon.bisensi(), sink)
-                   : BisensiSearch::run(m_lexicon.bisensi(), query, sink);
-    });
+    m_frame.run(
+        m_report, m_counter,
+        {m_results,
+         [this] {
+             return std::make_shared<BisensiFormat>(
+                 std::vector{WordSource::borrowed(m_lexicon.bisensi())});
+         }},
+        *m_totalLabel,
+        [&](ResultSink &sink) {
+            return all ? BisensiSearch::runAll(m_lexicon.bisensi(), sink)
+                       : BisensiSearch::run(m_lexicon.bisensi(), query, sink);
+        },
+        runOptions());
+    ranOnce([this, all, query] { search(all, query); });
     m_patternEdit->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SearchPage.h"
+#include "search/BisensiSearch.h"
 
 #include <array>
 
@@ -30,10 +31,10 @@ public:
 private:
     //! "Inizia ricerca" (all false) and "Mostra tutti" (all true).
     void startSearch(bool all);
+    void search(bool all, const BisensiSearch::Query &query);
     void showSymbols();
     void describeSelectedLine();
 
-    const Lexicon &m_lexicon;
     QLineEdit *m_patternEdit = nullptr;
     QToolButton *m_symbolsButton = nullptr;
     QSpinBox *m_minEdit = nullptr;
@@ -41,7 +42,6 @@ private:
     std::array<std::array<QRadioButton *, 3>, 7> m_typeRows{}; // Sì, No, Indiff. per row
     QPushButton *m_searchButton = nullptr;
     QPushButton *m_showAllButton = nullptr;
-    QLabel *m_totalLabel = nullptr;
     QListView *m_resultView = nullptr;
     ResultListModel *m_results = nullptr;
     QPlainTextEdit *m_typesText = nullptr;

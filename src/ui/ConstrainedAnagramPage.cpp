@@ -4,9 +4,11 @@
 
 #include "AdvancedSearchData.h"
 #include "RunFrame.h"
-#include "search/AnagramSearch.h"
-#include "search/WordQuery.h"
+#include "io/SettingsFile.h"
+#include "search/WordsFormat.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ObjectName.h"
+#include "widgets/RememberedSettings.h"
 #include "widgets/ResultListModel.h"
 
 #include <QCheckBox>
@@ -20,6 +22,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using ObjectName::named;
+
 namespace {
 
 // Words typed one after the other, separated by commas or spaces.
@@ -32,8 +36,9 @@ QStringList wordsOf(const QString &text)
 
 ConstrainedAnagramPage::ConstrainedAnagramPage(AdvancedSearchData &data, RunFrame &frame,
                                                Dialogs &dialogs, QWidget *parent)
-    : SearchPage(frame, dialogs, parent), m_data(data)
+    : SearchPage(data.lexicon(), frame, dialogs, parent), m_data(data)
 {
+    m_report = RunTexts::anagramsFound();
     auto *form = new QFormLayout;
     m_phraseEdit = named(new QLineEdit(this), "EditAnagrammaRA");
     m_phraseEdit->setMaxLength(AnagramSearch::kMaxInputLength);
@@ -64,21 +69,8 @@ ConstrainedAnagramPage::ConstrainedAnagramPage(AdvancedSearchData &data, RunFram
     }
     form->addRow(QStringLiteral("Numero parole:"), countsRow);
     m_vocabularyBox = named(new QComboBox(this), "TipoVocRA");
-    m_vocabularyBox->addItems({QStringLiteral("Ridotto"), QStringLiteral("Completo"),
-                               QStringLiteral("Personale"),
-                               QStringLiteral("Completo + personale")});
+    m_vocabularyBox->addItems(Vocabulary::captions());
     form->addRow(QStringLiteral("Vocabolario:"), m_vocabularyBox);
-    auto *commonRow = new QHBoxLayout;
-    m_commonBox = named(new QCheckBox(QStringLiteral("solo parole comuni"), this), "SoloComuniRA");
-    m_commonEdit = named(new QSpinBox(this), "SogliaComuniRA");
-    m_commonEdit->setRange(1, 1'000'000);
-    m_commonEdit->setValue(20000);
-    commonRow->addWidget(m_commonBox);
-    commonRow->addWidget(m_commonEdit);
-    form->addRow(QString(), commonRow);
-    m_orderBox = named(new QComboBox(this), "OrdineRA");
-    m_orderBox->addItems({QStringLiteral("come trovati"), QStringLiteral("per frequenza")});
-    form->addRow(QStringLiteral("Ordine:"), m_orderBox);
     m_limitEdit = named(new QSpinBox(this), "LimiteRA");
     m_limitEdit->setRange(0, 1'000'000'000);
     m_limitEdit->setSpecialValueText(QStringLiteral("nessuno"));
@@ -95,6 +87,8 @@ ConstrainedAnagramPage::ConstrainedAnagramPage(AdvancedSearchData &data, RunFram
         m_phraseEdit, "SalvaRA", "CopiaRA", "StampaRA", "AiutoRA", [this] { return m_results; },
         [this] { return m_results; }));
     left->addStretch(1);
+    // "Ordina" is the list's order, as on every page; the limit keeps the first lines of it.
+    makeListControls({"OrdineRA", "MostraFrequenzaRA", "SoloComuniRA", "SogliaComuniRA"});
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
     layout->addLayout(resultColumn("TotaleRA", "ListBoxRA", m_totalLabel, m_resultView, m_results),
@@ -123,61 +117,71 @@ void ConstrainedAnagramPage::startSearch()
     constraints.excluded = wordsOf(m_excludedEdit->text());
     constraints.minLength = m_minEdit->value();
     constraints.maxLength = m_maxEdit->value();
-    constraints.limit = m_limitEdit->value();
-    const bool byCommonness = m_orderBox->currentIndex() == 1;
-    const bool wantsRanks = m_commonBox->isChecked() || byCommonness;
-    const CommonnessRanks *ranks = wantsRanks ? m_data.ranks() : nullptr;
-    m_noteLabel->setText(wantsRanks && !ranks ? m_data.rankNote() : QString());
-    const auto choice = AdvancedSearchData::Choice(m_vocabularyBox->currentIndex());
+    m_noteLabel->clear();
+    search(typed, counts, constraints, Vocabulary::Choice(m_vocabularyBox->currentIndex()),
+           m_limitEdit->value());
+}
 
+void ConstrainedAnagramPage::search(const QString &typed, AnagramSearch::WordCounts counts,
+                                    const AnagramSearch::Constraints &constraints,
+                                    Vocabulary::Choice choice, qsizetype limit)
+{
     bool requiredFit = true;
+    auto included = std::make_shared<WordList>();
+    RunOptions options = runOptions(limit);
+    options.letEventsRunFirst = true;
+    options.afterStop = RunOptions::AfterStop::WriteTime;
+    options.completed = [this] {
+        // As the page ends a run: the last blank line goes.
+        m_results->edit([](RowList &rows) {
+            if (!rows.isEmpty() && rows.kindAt(rows.count() - 1) == ResultRow::Kind::Blank)
+                rows.removeLast();
+        });
+    };
     m_frame.run(
-        SearchKind::Anagramma, *m_results, *m_totalLabel,
+        m_report, m_counter,
+        {m_results,
+         [included] {
+             return std::make_shared<WordsFormat>(std::vector{WordSource{included, {}}});
+         }},
+        *m_totalLabel,
         [&](ResultSink &sink) {
-            const Lexicon &lexicon = m_data.lexicon();
-            const WordList &user = m_data.userList();
-            WordList merged;
-            const WordList *vocabulary = &user;
-            if (choice == AdvancedSearchData::Choice::Reduced) {
-                vocabulary = &lexicon.vocabulary(Lexicon::Vocabulary::Reduced);
-            } else if (choice == AdvancedSearchData::Choice::Complete) {
-                vocabulary = &lexicon.vocabulary(Lexicon::Vocabulary::Complete);
-            } else if (choice == AdvancedSearchData::Choice::CompleteAndPersonal) {
-                merged =
-                    WordQuery::mergedList(lexicon.vocabulary(Lexicon::Vocabulary::Complete), user);
-                vocabulary = &merged;
-            }
-            std::vector<std::uint32_t> vocabularyRanks;
-            if (ranks) {
-                vocabularyRanks = ranks->ranksOf(*vocabulary);
-                constraints.ranks = vocabularyRanks;
-                constraints.byCommonness = byCommonness;
-                if (m_commonBox->isChecked())
-                    constraints.commonThreshold = std::uint32_t(m_commonEdit->value());
-            }
-            AnagramSearch search(*vocabulary, typed, counts);
+            const Vocabulary vocabulary = m_data.vocabulary(choice);
+            AnagramSearch search(vocabulary.list(), typed, counts);
             search.setConstraints(constraints);
-            WordList included;
             class Drop final : public ResultSink
             {
             public:
-                bool append(QStringView) override { return true; }
+                bool append(const ResultRow &) override { return true; }
                 bool pump(int) override { return false; }
             } includedLines; // the window shows the anagrams only
-            const RunResult result = search.run(included, includedLines, sink);
+            const RunResult result = search.run(*included, includedLines, sink);
             requiredFit = search.requiredFit();
             return result;
         },
-        RunOptions{false, true, RunOptions::AfterStop::WriteTime, [this] {
-                       // As the page ends a run: the last empty line goes.
-                       m_results->edit([](LineList &lines) {
-                           if (!lines.isEmpty() && lines.at(lines.count() - 1).isEmpty())
-                               lines.removeLast();
-                       });
-                   }});
+        options);
+    ranOnce([this, typed, counts, constraints, choice, limit] {
+        search(typed, counts, constraints, choice, limit);
+    });
     if (!requiredFit) {
         m_noteLabel->setText(
             QStringLiteral("Le parole obbligatorie non stanno nelle lettere della frase."));
     }
     m_phraseEdit->setFocus();
+}
+
+void ConstrainedAnagramPage::restoreSettings(const SettingsFile &file)
+{
+    const std::optional<int> choice = file.number(
+        QLatin1StringView(RememberedSettings::kChoices) + m_vocabularyBox->objectName());
+    if (choice && *choice >= 0 && *choice < m_vocabularyBox->count())
+        m_vocabularyBox->setCurrentIndex(*choice);
+    SearchPage::restoreSettings(file);
+}
+
+void ConstrainedAnagramPage::saveSettings(SettingsFile &file) const
+{
+    file.setNumber(QLatin1StringView(RememberedSettings::kChoices) + m_vocabularyBox->objectName(),
+                   m_vocabularyBox->currentIndex());
+    SearchPage::saveSettings(file);
 }

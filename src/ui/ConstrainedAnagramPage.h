@@ -3,6 +3,8 @@
 #pragma once
 
 #include "SearchPage.h"
+#include "lexicon/Vocabulary.h"
+#include "search/AnagramSearch.h"
 
 #include <array>
 
@@ -14,8 +16,9 @@ class QSpinBox;
 
 /*!
     The second page of the "Ricerca avanzata" window: the multi-word anagrams
-    with required and excluded words, word lengths, word counts, common words,
-    a limit and the order (see AnagramSearch::Constraints).
+    with required and excluded words, word lengths, word counts and a limit
+    (see AnagramSearch::Constraints); the order and the common words are the
+    list's, and the limit keeps the first lines of the order chosen.
 */
 class ConstrainedAnagramPage final : public SearchPage
 {
@@ -29,7 +32,14 @@ public:
     QString phrase() const;
     void startSearch();
 
+    void restoreSettings(const SettingsFile &file) override;
+    void saveSettings(SettingsFile &file) const override;
+
 private:
+    void search(const QString &typed, AnagramSearch::WordCounts counts,
+                const AnagramSearch::Constraints &constraints, Vocabulary::Choice choice,
+                qsizetype limit);
+
     AdvancedSearchData &m_data;
     QLineEdit *m_phraseEdit;
     QLineEdit *m_requiredEdit;
@@ -38,13 +48,9 @@ private:
     QSpinBox *m_maxEdit;
     std::array<QCheckBox *, 5> m_countBoxes{};
     QComboBox *m_vocabularyBox;
-    QCheckBox *m_commonBox;
-    QSpinBox *m_commonEdit;
-    QComboBox *m_orderBox;
     QSpinBox *m_limitEdit;
     QPushButton *m_searchButton;
     QLabel *m_noteLabel;
-    QLabel *m_totalLabel = nullptr;
     QListView *m_resultView = nullptr;
     ResultListModel *m_results = nullptr;
 };

@@ -4,9 +4,13 @@
 
 #include "RunFrame.h"
 #include "lexicon/Lexicon.h"
-#include "search/WordAnalysis.h"
+#include "search/AnalysisFormat.h"
+#include "search/ReversibleFormat.h"
+#include "search/WordLengthFormat.h"
 #include "search/WordScans.h"
+#include "widgets/ChoiceSettings.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ObjectName.h"
 #include "widgets/ResultListModel.h"
 #include "widgets/VocabularyGroup.h"
 
@@ -19,9 +23,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using ObjectName::named;
+
 GamesPage::GamesPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs, QWidget *parent)
-    : SearchPage(frame, dialogs, parent), m_lexicon(lexicon)
+    : SearchPage(lexicon, frame, dialogs, parent)
 {
+    m_report = RunTexts::wordsFound(RunTexts::wordsProgress());
     auto *left = new QVBoxLayout;
     left->addWidget(
         named(new QLabel(QStringLiteral("Parola / frase da analizzare:"), this), "Label3"));
@@ -66,6 +73,7 @@ GamesPage::GamesPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs, 
         [this] { return m_results; }));
     left->addStretch(1);
 
+    makeListControls({"OrdinaG", "MostraFrequenzaG", "SoloComuniG", "SogliaComuniG"});
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
     layout->addLayout(resultColumn("TotaleG", "ListBoxG", m_totalLabel, m_resultView, m_results),
@@ -73,15 +81,17 @@ GamesPage::GamesPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs, 
     setDefaultButton(m_analyseButton);
 
     // Start-up: the complete vocabulary, although the page was designed with the reduced one.
-    m_vocabularyGroup->setVocabulary(Lexicon::Vocabulary::Complete);
+    m_vocabularyGroup->setChoice(Vocabulary::Choice::Complete);
 
     // The text box has no change handler of its own, and it does not move the Vocabolario page's
     // length range either.
     connect(m_analyseButton, &QPushButton::clicked, this, &GamesPage::analyse);
-    connect(m_palindromesButton, &QPushButton::clicked, this,
-            [this] { scanVocabulary(&WordScans::palindromes); });
-    connect(m_reversiblesButton, &QPushButton::clicked, this,
-            [this] { scanVocabulary(&WordScans::reversibles); });
+    connect(m_palindromesButton, &QPushButton::clicked, this, [this] {
+        scanVocabulary<WordLengthFormat>(&WordScans::palindromes, m_vocabularyGroup->choice());
+    });
+    connect(m_reversiblesButton, &QPushButton::clicked, this, [this] {
+        scanVocabulary<ReversibleFormat>(&WordScans::reversibles, m_vocabularyGroup->choice());
+    });
 }
 
 void GamesPage::analyse()
@@ -98,29 +108,66 @@ void GamesPage::analyse()
     sections.scambi = m_scambiBox->isChecked();
     sections.spostamenti = m_spostamentiBox->isChecked();
     sections.palindromi = m_palindromiBox->isChecked();
-    const Lexicon::Vocabulary choice = m_vocabularyGroup->vocabulary();
+    runAnalysis(text, sections, m_vocabularyGroup->choice());
+}
+
+void GamesPage::runAnalysis(const QString &text, WordAnalysis::Sections sections,
+                            Vocabulary::Choice choice)
+{
     // The analysis is short and never lets events run; it keeps its sections even when it
     // found nothing.
-    RunFrame::Options options;
+    RunFrame::Options options = runOptions();
     options.keepEmptyList = true;
+    std::optional<Vocabulary> vocabulary;
     m_frame.run(
-        SearchKind::Giochi, *m_results, *m_totalLabel,
+        m_report, m_counter,
+        {m_results,
+         [&] {
+             vocabulary.emplace(m_lexicon, choice);
+             return std::make_shared<AnalysisFormat>(std::vector{vocabulary->source()});
+         }},
+        *m_totalLabel,
         [&](ResultSink &sink) {
-            return WordAnalysis::run(m_lexicon.vocabulary(choice), text, sections, sink);
+            return WordAnalysis::run(vocabulary->list(), text, sections, sink);
         },
         options);
+    ranOnce([this, text, sections, choice] { runAnalysis(text, sections, choice); });
     m_textEdit->setFocus();
 }
 
-void GamesPage::scanVocabulary(RunResult (*scan)(const WordList &, ResultSink &))
+template <typename Format> void GamesPage::scanVocabulary(Scan scan, Vocabulary::Choice choice)
 {
-    const Lexicon::Vocabulary choice = m_vocabularyGroup->vocabulary();
     // A stopped scan closes the run once more: a later time, the same summary.
-    RunFrame::Options options;
+    RunFrame::Options options = runOptions();
     options.afterStop = RunFrame::Options::AfterStop::Close;
+    std::optional<Vocabulary> vocabulary;
     const RunFrame::End end = m_frame.run(
-        SearchKind::Giochi, *m_results, *m_totalLabel,
-        [&](ResultSink &sink) { return scan(m_lexicon.vocabulary(choice), sink); }, options);
+        m_report, m_counter,
+        {m_results,
+         [&] {
+             vocabulary.emplace(m_lexicon, choice);
+             return std::make_shared<Format>(std::vector{vocabulary->source()});
+         }},
+        *m_totalLabel, [&](ResultSink &sink) { return scan(vocabulary->list(), sink); }, options);
+    ranOnce([this, scan, choice] { scanVocabulary<Format>(scan, choice); });
     if (end != RunFrame::End::Stopped)
         m_textEdit->setFocus();
+}
+
+void GamesPage::restoreSettings(const SettingsFile &file)
+{
+    ChoiceSettings::restore(file, m_vocabularyGroup);
+    for (QCheckBox *box : {m_cambiBox, m_zeppeBox, m_scartiBox, m_scambiBox, m_spostamentiBox,
+                           m_palindromiBox})
+        ChoiceSettings::restore(file, box);
+    SearchPage::restoreSettings(file);
+}
+
+void GamesPage::saveSettings(SettingsFile &file) const
+{
+    ChoiceSettings::save(file, m_vocabularyGroup);
+    for (const QCheckBox *box : {m_cambiBox, m_zeppeBox, m_scartiBox, m_scambiBox,
+                                 m_spostamentiBox, m_palindromiBox})
+        ChoiceSettings::save(file, box);
+    SearchPage::saveSettings(file);
 }

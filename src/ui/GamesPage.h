@@ -3,7 +3,9 @@
 #pragma once
 
 #include "SearchPage.h"
+#include "lexicon/Vocabulary.h"
 #include "search/ResultSink.h"
+#include "search/WordAnalysis.h"
 
 class Lexicon;
 class QCheckBox;
@@ -25,12 +27,17 @@ class GamesPage final : public SearchPage
 public:
     GamesPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs, QWidget *parent = nullptr);
 
+    void restoreSettings(const SettingsFile &file) override;
+    void saveSettings(SettingsFile &file) const override;
+
 private:
     void analyse();
-    //! One of the two whole-vocabulary scans.
-    void scanVocabulary(RunResult (*scan)(const WordList &, ResultSink &));
+    void runAnalysis(const QString &text, WordAnalysis::Sections sections,
+                     Vocabulary::Choice choice);
+    using Scan = RunResult (*)(const WordList &, ResultSink &);
+    //! One of the two whole-vocabulary scans, whose rows the formatter of Format shows.
+    template <typename Format> void scanVocabulary(Scan scan, Vocabulary::Choice choice);
 
-    const Lexicon &m_lexicon;
     QLineEdit *m_textEdit = nullptr;
     QCheckBox *m_cambiBox = nullptr;
     QCheckBox *m_zeppeBox = nullptr;
@@ -42,7 +49,6 @@ private:
     QPushButton *m_analyseButton = nullptr;
     QPushButton *m_palindromesButton = nullptr;
     QPushButton *m_reversiblesButton = nullptr;
-    QLabel *m_totalLabel = nullptr;
     QListView *m_resultView = nullptr;
     ResultListModel *m_results = nullptr;
 };

@@ -4,8 +4,10 @@
 
 #include "RunFrame.h"
 #include "lexicon/Lexicon.h"
-#include "search/LetterSearch.h"
+#include "search/LettersFormat.h"
+#include "widgets/ChoiceSettings.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ObjectName.h"
 #include "widgets/ResultListModel.h"
 #include "widgets/VocabularyGroup.h"
 
@@ -17,9 +19,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using ObjectName::named;
+
 LettersPage::LettersPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs, QWidget *parent)
-    : SearchPage(frame, dialogs, parent), m_lexicon(lexicon)
+    : SearchPage(lexicon, frame, dialogs, parent)
 {
+    m_report = RunTexts::wordsFound(RunTexts::wordsProgress());
     auto *left = new QVBoxLayout;
     left->addWidget(named(new QLabel(QStringLiteral("Lettere da cercare:"), this), "Label9"));
     m_lettersEdit = named(new QLineEdit(this), "EditLettere");
@@ -46,6 +51,7 @@ LettersPage::LettersPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
         [this] { return m_results; }));
     left->addStretch(1);
 
+    makeListControls({"OrdinaL", "MostraFrequenzaL", "SoloComuniL", "SogliaComuniL"});
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
     layout->addLayout(resultColumn("TotaleL", "ListBoxL", m_totalLabel, m_resultView, m_results),
@@ -53,7 +59,7 @@ LettersPage::LettersPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
     setDefaultButton(m_searchButton);
 
     // Start-up: the complete vocabulary.
-    m_vocabularyGroup->setVocabulary(Lexicon::Vocabulary::Complete);
+    m_vocabularyGroup->setChoice(Vocabulary::Choice::Complete);
 
     connect(m_lettersEdit, &QLineEdit::textChanged, this, &LettersPage::followLetters);
     connect(m_searchButton, &QPushButton::clicked, this, &LettersPage::startSearch);
@@ -75,9 +81,35 @@ void LettersPage::startSearch()
         m_dialogs.message(RunTexts::inputError(), Dialogs::Icon::Error);
         return;
     }
-    const Lexicon::Vocabulary choice = m_vocabularyGroup->vocabulary();
-    m_frame.run(SearchKind::Lettere, *m_results, *m_totalLabel, [&](ResultSink &sink) {
-        return LetterSearch::run(m_lexicon.vocabulary(choice), typed, range, sink);
-    });
+    search(typed, range, m_vocabularyGroup->choice());
+}
+
+void LettersPage::search(const QString &typed, LetterSearch::RangeEdits range,
+                         Vocabulary::Choice choice)
+{
+    std::optional<Vocabulary> vocabulary;
+    m_frame.run(
+        m_report, m_counter,
+        {m_results,
+         [&] {
+             vocabulary.emplace(m_lexicon, choice);
+             return std::make_shared<LettersFormat>(std::vector{vocabulary->source()});
+         }},
+        *m_totalLabel,
+        [&](ResultSink &sink) { return LetterSearch::run(vocabulary->list(), typed, range, sink); },
+        runOptions());
+    ranOnce([this, typed, range, choice] { search(typed, range, choice); });
     m_lettersEdit->setFocus();
+}
+
+void LettersPage::restoreSettings(const SettingsFile &file)
+{
+    ChoiceSettings::restore(file, m_vocabularyGroup);
+    SearchPage::restoreSettings(file);
+}
+
+void LettersPage::saveSettings(SettingsFile &file) const
+{
+    ChoiceSettings::save(file, m_vocabularyGroup);
+    SearchPage::saveSettings(file);
 }

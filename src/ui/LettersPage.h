@@ -3,6 +3,8 @@
 #pragma once
 
 #include "SearchPage.h"
+#include "lexicon/Vocabulary.h"
+#include "search/LetterSearch.h"
 
 class Lexicon;
 class QLineEdit;
@@ -23,18 +25,20 @@ public:
     LettersPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs,
                 QWidget *parent = nullptr);
 
+    void restoreSettings(const SettingsFile &file) override;
+    void saveSettings(SettingsFile &file) const override;
+
 private:
     void startSearch();
+    void search(const QString &typed, LetterSearch::RangeEdits range, Vocabulary::Choice choice);
     //! Keeps the length range in step with the number of letters typed.
     void followLetters();
 
-    const Lexicon &m_lexicon;
     QLineEdit *m_lettersEdit = nullptr;
     QSpinBox *m_minEdit = nullptr;
     QSpinBox *m_maxEdit = nullptr;
     VocabularyGroup *m_vocabularyGroup = nullptr;
     QPushButton *m_searchButton = nullptr;
-    QLabel *m_totalLabel = nullptr;
     QListView *m_resultView = nullptr;
     ResultListModel *m_results = nullptr;
 };

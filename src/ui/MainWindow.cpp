@@ -14,33 +14,34 @@
 #include "board/BoardPage.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/LoadError.h"
-#include "search/RunTexts.h"
 #include "tools/AfaWindow.h"
 #include "tools/CernitaWindow.h"
 #include "tools/MirrorWindow.h"
 #include "tools/PalindromeWindow.h"
 #include "tools/PhraseAnagramWindow.h"
 #include "widgets/Dialogs.h"
+#include "widgets/LoadFailure.h"
+#include "widgets/FocusKeeper.h"
+#include "widgets/HelpWindow.h"
+#include "widgets/ObjectName.h"
 #include "widgets/UiTexts.h"
+#include "widgets/WindowSettings.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 
 #include <memory>
-#include <optional>
+
+using ObjectName::named;
 
 namespace {
-
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1StringView(name));
-    return widget;
-}
 
 QFont boldFont(QFont font)
 {
@@ -72,11 +73,11 @@ MainWindow::MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent
     resize(start);
     setMinimumSize(start);
 
-    // Start-up: the first page with the focus in its box; the search kind stays that of the
-    // first page.
+    // Start-up: the first page with the focus in its box.
     m_frame->setComment(UiTexts::startNotice());
     m_stopButton->hide();
     m_pages->setCurrentIndex(0);
+    m_searchPage = m_vocabularyPage;
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
     m_vocabularyPage->focusPattern();
 }
@@ -85,16 +86,6 @@ MainWindow::~MainWindow()
 {
     // The tab widget announces its last page changes while the window's children go.
     m_pages->disconnect(this);
-}
-
-SearchKind MainWindow::searchKind() const
-{
-    return m_frame->searchKind();
-}
-
-int MainWindow::counter(SearchKind kind) const
-{
-    return m_frame->counter(kind);
 }
 
 void MainWindow::setResultLimit(qsizetype limit)
@@ -126,6 +117,11 @@ void MainWindow::buildPages()
         m_pages->addTab(entry.page, QLatin1StringView(entry.name));
     }
     m_pages->setTabVisible(m_pages->indexOf(crossword), false);
+    // F1 on the board opens its section of the help, as on the search pages.
+    auto *boardHelp = new QShortcut(QKeySequence(Qt::Key_F1), m_boardPage);
+    boardHelp->setContext(Qt::WindowShortcut);
+    connect(boardHelp, &QShortcut::activated, this,
+            [this] { openHelp(QStringLiteral("lavagna")); });
 
     for (SearchPage *page : std::initializer_list<SearchPage *>{
              m_vocabularyPage, m_anagramPage, m_lettersPage, m_gamesPage, m_bisensiPage}) {
@@ -176,8 +172,10 @@ void MainWindow::buildMenus()
                    [this] { return new AfaWindow(m_dialogs, this); });
     tools->addSeparator();
     addToolCommand(tools, "RicercaAvanzata1", QStringLiteral("&Ricerca avanzata"), [this] {
-        return new AdvancedSearchWindow(m_lexicon, m_dialogs, m_frequencyFile, m_userWordsFile,
-                                        m_helpPage, this);
+        auto *window =
+            new AdvancedSearchWindow(m_lexicon, m_dialogs, m_userWordsFile, m_helpPage, this);
+        window->setSettings(m_settings);
+        return window;
     });
 
     QMenu *show = menuBar()->addMenu(QStringLiteral("&Mostra"));
@@ -188,7 +186,11 @@ void MainWindow::buildMenus()
     QMenu *help = menuBar()->addMenu(QStringLiteral("&?"));
     QAction *aiuto = help->addAction(QStringLiteral("&Aiuto"));
     aiuto->setObjectName(QStringLiteral("Aiuto1"));
-    connect(aiuto, &QAction::triggered, this, &MainWindow::openHelp);
+    connect(aiuto, &QAction::triggered, this, [this] { openHelp(); });
+    // The help in the program's own window, whatever the desktop offers.
+    QAction *aiutoProgramma = help->addAction(QStringLiteral("Aiuto (nel &programma)"));
+    aiutoProgramma->setObjectName(QStringLiteral("AiutoProgramma1"));
+    connect(aiutoProgramma, &QAction::triggered, this, &MainWindow::openHelpInProgram);
     // The community site, by its host name; hidden while no address is set.
     m_siteAction = help->addAction(m_links.site.host());
     m_siteAction->setObjectName(QStringLiteral("SitoWeb1"));
@@ -197,7 +199,10 @@ void MainWindow::buildMenus()
     help->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction *about = help->addAction(QStringLiteral("About &VerBix..."));
     about->setObjectName(QStringLiteral("Informazioni1"));
-    connect(about, &QAction::triggered, this, [this] { m_aboutDialog->exec(); });
+    connect(about, &QAction::triggered, this, [this] {
+        const FocusKeeper focus(pageInputBox());
+        m_aboutDialog->exec();
+    });
 }
 
 QAction *MainWindow::addToolCommand(QMenu *menu, const char *name, const QString &caption,
@@ -213,11 +218,21 @@ void MainWindow::openToolWindow(const std::function<QDialog *()> &create)
 {
     // A fresh window each time, shown modally while the main window is minimised; the main
     // window comes back to its normal state however the tool window ends.
+    const FocusKeeper focus(pageInputBox());
     setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
     const std::unique_ptr<QDialog> window(create());
     window->exec();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     showNormal();
+}
+
+QWidget *MainWindow::pageInputBox() const
+{
+    if (const auto *page = qobject_cast<const SearchPage *>(m_pages->currentWidget()))
+        return page->inputBox();
+    if (m_pages->currentWidget() == m_boardPage)
+        return m_boardPage->inputBox();
+    return nullptr;
 }
 
 void MainWindow::pageChanged()
@@ -235,21 +250,9 @@ void MainWindow::pageChanged()
     }
     m_shownPage = index;
 
-    // The board and the hidden crossword page leave the kind as it was.
-    const QWidget *page = m_pages->currentWidget();
-    std::optional<SearchKind> kind;
-    if (page == m_vocabularyPage)
-        kind = SearchKind::Vocabolario;
-    else if (page == m_anagramPage)
-        kind = SearchKind::Anagramma;
-    else if (page == m_lettersPage)
-        kind = SearchKind::Lettere;
-    else if (page == m_gamesPage)
-        kind = SearchKind::Giochi;
-    else if (page == m_bisensiPage)
-        kind = SearchKind::Bisensi;
-    if (kind)
-        m_frame->setSearchKind(*kind);
+    // The board and the hidden crossword page leave the search page as it was.
+    if (const auto *page = qobject_cast<const SearchPage *>(m_pages->currentWidget()))
+        m_searchPage = page;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -262,25 +265,33 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::showVocabularyInfo()
 {
+    const FocusKeeper focus(pageInputBox());
     QString info;
     try {
         info = m_lexicon.infoLines().join(u'\r');
-    } catch (const LoadError &) {
+    } catch (const LoadError &error) {
         // A word file that vanished or changed since start-up: said, and the program goes on.
-        m_dialogs.message(RunTexts::loadError(), Dialogs::Icon::Error);
+        LoadFailure::report(m_dialogs, error.details());
         return;
     }
     m_dialogs.message(info, Dialogs::Icon::Information);
 }
 
-void MainWindow::openHelp()
+void MainWindow::openHelp(const QString &section)
 {
-    m_dialogs.openUrl(QUrl::fromLocalFile(m_helpPage));
+    HelpWindow::open(m_dialogs, this, m_helpPage, section);
 }
 
-void MainWindow::printList(const QString &pageName, const QString &input, const QStringList &lines)
+void MainWindow::openHelpInProgram()
 {
-    m_printDialog->prepare(pageName, input, lines);
+    HelpWindow::showInProgram(m_dialogs, this, m_helpPage);
+}
+
+void MainWindow::printList(const QString &pageName, const QString &input, const QStringList &lines,
+                           bool interrupted)
+{
+    const FocusKeeper focus(pageInputBox());
+    m_printDialog->prepare(pageName, input, lines, interrupted);
     m_printDialog->exec();
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "WebLinks.h"
-#include "search/RunTexts.h"
 
 #include <QMainWindow>
 
@@ -25,7 +24,9 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class RunFrame;
+class SearchPage;
 class VocabularyPage;
+class WindowSettings;
 
 /*!
     The main window: it hosts the pages of the searches in its tabbed area,
@@ -41,8 +42,8 @@ public:
     MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    SearchKind searchKind() const;
-    int counter(SearchKind kind) const;
+    //! The search page shown last: the board and the hidden page leave it as it was.
+    const SearchPage *searchPage() const { return m_searchPage; }
     //! Lines a result list takes before a search is ended; tests lower it.
     void setResultLimit(qsizetype limit);
     //! The help page that the "Aiuto" commands open.
@@ -51,12 +52,10 @@ public:
     void setDataFolder(const QString &folder);
     //! The web site and mail addresses of the "?" menu and the About box.
     void setWebLinks(const WebLinks &links);
-    //! Where the commonness ranks and the user's own words are kept ("Ricerca avanzata").
-    void setAdvancedSearchFiles(const QString &frequencyFile, const QString &userWordsFile)
-    {
-        m_frequencyFile = frequencyFile;
-        m_userWordsFile = userWordsFile;
-    }
+    //! Where the user's own words are kept ("Ricerca avanzata").
+    void setUserWordsFile(const QString &userWordsFile) { m_userWordsFile = userWordsFile; }
+    //! The settings the advanced window's pages restore when it opens and save when it closes.
+    void setSettings(WindowSettings *settings) { m_settings = settings; }
     //! The run frame of the searches (tests give it a clock of their own).
     RunFrame &runFrame() { return *m_frame; }
 
@@ -71,19 +70,26 @@ private:
     QAction *addToolCommand(QMenu *menu, const char *name, const QString &caption,
                             std::function<QDialog *()> create);
     void openToolWindow(const std::function<QDialog *()> &create);
-    //! The page switch sets the search kind of the page shown (none for the board).
+    //! The page switch steps over a hidden page and remembers the search page shown.
     void pageChanged();
     void showVocabularyInfo();
-    void openHelp();
+    //! The help page at section (empty: its top), with the desktop's browser or, when that
+    //! fails, in the program's own help window.
+    void openHelp(const QString &section = QString());
+    //! The help page in the program's own help window.
+    void openHelpInProgram();
+    //! The input box of the page shown, where the focus goes back when nothing else had it.
+    QWidget *pageInputBox() const;
     //! "Stampa" of a page: the print dialog, which prints its name, input and list lines.
-    void printList(const QString &pageName, const QString &input, const QStringList &lines);
+    void printList(const QString &pageName, const QString &input, const QStringList &lines,
+                   bool interrupted);
     void useBoard(const QString &text);
 
     const Lexicon &m_lexicon;
     Dialogs &m_dialogs;
     QString m_helpPage;
-    QString m_frequencyFile;
     QString m_userWordsFile;
+    WindowSettings *m_settings = nullptr;
 
     QTabWidget *m_pages = nullptr;
     QLabel *m_commentLabel = nullptr;
@@ -95,6 +101,7 @@ private:
     WebLinks m_links = WebLinks::configured();
     QAction *m_siteAction = nullptr; // SitoWeb1
     int m_shownPage = 0;             // the page shown before the last switch
+    const SearchPage *m_searchPage = nullptr;
 
     VocabularyPage *m_vocabularyPage = nullptr;
     AnagramPage *m_anagramPage = nullptr;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "PrintDialog.h"
 
+#include "widgets/ChoiceSettings.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/UiTexts.h"
 
@@ -22,6 +23,9 @@ PrintDialog::PrintDialog(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m
     m_layoutGroup->setItemIndex(0);
     m_setupButton = new QPushButton(QStringLiteral("Proprietà stampante"), this);
     m_setupButton->setObjectName(QStringLiteral("BitBtn3"));
+    // Enter prints even after the printer setup, which leaves the focus on its button: a button
+    // with the focus would otherwise become the default and open the setup again.
+    m_setupButton->setAutoDefault(false);
     m_printButton = new QPushButton(QStringLiteral("OK"), this);
     m_printButton->setObjectName(QStringLiteral("BitBtn1"));
     m_printButton->setDefault(true);
@@ -43,11 +47,13 @@ PrintDialog::PrintDialog(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m
     connect(m_setupButton, &QPushButton::clicked, this, &PrintDialog::setUpPrinter);
 }
 
-void PrintDialog::prepare(const QString &pageName, const QString &input, const QStringList &lines)
+void PrintDialog::prepare(const QString &pageName, const QString &input, const QStringList &lines,
+                          bool interrupted)
 {
     m_pageName = pageName;
     m_input = input;
     m_lines = lines;
+    m_interrupted = interrupted;
 }
 
 PrintJob::Layout PrintDialog::layout() const
@@ -57,7 +63,7 @@ PrintJob::Layout PrintDialog::layout() const
 
 PrintJob PrintDialog::job() const
 {
-    return {UiTexts::mainCaption(), m_pageName, m_input, m_lines, layout()};
+    return {UiTexts::mainCaption(), m_pageName, m_input, m_lines, layout(), m_interrupted};
 }
 
 void PrintDialog::printHeader()
@@ -71,4 +77,14 @@ void PrintDialog::printHeader()
 void PrintDialog::setUpPrinter()
 {
     m_dialogs.printerSetup();
+}
+
+void PrintDialog::restoreSettings(const SettingsFile &file)
+{
+    ChoiceSettings::restore(file, m_layoutGroup);
+}
+
+void PrintDialog::saveSettings(SettingsFile &file) const
+{
+    ChoiceSettings::save(file, m_layoutGroup);
 }

@@ -4,8 +4,10 @@
 
 #include "lexicon/LoadError.h"
 #include "widgets/Dialogs.h"
+#include "widgets/LoadFailure.h"
 #include "widgets/ModelSink.h"
 #include "widgets/ResultListModel.h"
+#include "search/ShapingSink.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -48,64 +50,109 @@ void RunFrame::setTime(const QString &text)
     m_time->setText(text);
 }
 
-RunFrame::End RunFrame::run(SearchKind kind, ResultListModel &list, QLabel &total,
+RunFrame::End RunFrame::run(const RunReport &report, int &counter, RunList list, QLabel &total,
                             const Engine &engine, const Options &options)
 {
     return execute(
-        kind, {&list}, total,
+        report, counter, {std::move(list)}, total,
         [&engine](std::vector<ResultSink *> &sinks) { return engine(*sinks[0]); }, options);
 }
 
-RunFrame::End RunFrame::run(SearchKind kind, ResultListModel &list, ResultListModel &more,
+RunFrame::End RunFrame::run(const RunReport &report, int &counter, RunList list, RunList more,
                             QLabel &total, const TwoListEngine &engine, const Options &options)
 {
     return execute(
-        kind, {&list, &more}, total,
+        report, counter, {std::move(list), std::move(more)}, total,
         [&engine](std::vector<ResultSink *> &sinks) { return engine(*sinks[0], *sinks[1]); },
         options);
 }
 
-RunFrame::End RunFrame::execute(SearchKind kind, const std::vector<ResultListModel *> &lists,
-                                QLabel &total,
+RunFrame::End RunFrame::execute(const RunReport &report, int &counter,
+                                const std::vector<RunList> &lists, QLabel &total,
                                 const std::function<RunResult(std::vector<ResultSink *> &)> &engine,
                                 const Options &options)
 {
-    m_lists = lists;
+    m_report = report;
+    m_counter = &counter;
+    m_lists.clear();
+    for (const RunList &list : lists)
+        m_lists.push_back(list.model);
     m_total = &total;
     m_keepEmptyList = options.keepEmptyList;
-    open(kind);
+    m_cut = false;
+    // What the run replaces, put back if it ends on a word file that cannot be loaded.
+    const QString totalBefore = total.text();
+    const QString commentBefore = m_comment->text();
+    const QString timeBefore = m_time->text();
+    const int counterBefore = counter;
+    std::vector<ResultListModel::Saved> listsBefore;
+    open();
     if (options.letEventsRunFirst)
         QCoreApplication::processEvents();
     total.setText(QString());
     m_pages->setEnabled(false);
-    for (ResultListModel *list : lists)
-        list->clear();
+    for (const RunList &list : lists)
+        listsBefore.push_back(list.model->startRun(nullptr));
+    m_lists.front()->setEmptyLines(options.keepEmptyList ? QStringList()
+                                                         : RunTexts::noResultLines(report));
 
     std::vector<std::unique_ptr<ModelSink>> sinks;
     std::vector<ResultSink *> sinkPointers;
-    for (ResultListModel *list : lists) {
+    for (ResultListModel *list : m_lists) {
         sinks.push_back(std::make_unique<ModelSink>(*list, m_resultLimit,
                                                     [this](int found) { return pump(found); }));
         sinkPointers.push_back(sinks.back().get());
     }
-    int &count = m_counters[std::size_t(kind)];
-    count = 0;
+    std::unique_ptr<ShapingSink> shaper;
+    counter = 0;
     End end = End::Completed;
     try {
-        const RunResult result = engine(sinkPointers);
-        count = result.count;
+        for (const RunList &list : lists)
+            list.model->setFormat(list.format());
+        if (options.shaped || options.limit > 0) {
+            ResultListModel &first = *m_lists.front();
+            shaper = std::make_unique<ShapingSink>(
+                *sinkPointers.front(), first.format(), options.shaped ? first.ranks() : nullptr,
+                options.shaped ? first.shape() : RowView::Shape{}, options.limit);
+            sinkPointers.front() = shaper.get();
+        }
+        RunResult result = engine(sinkPointers);
+        if (shaper && !shaper->finish() && result.end == RunEnd::Completed)
+            result.end = RunEnd::Overflowed;
+        if (shaper && shaper->limitReached()) {
+            result.end = RunEnd::Completed;
+            m_cut = true;
+        }
+        counter = result.count;
         end = result.end == RunEnd::Stopped      ? End::Stopped
               : result.end == RunEnd::Overflowed ? End::Overflowed
                                                  : End::Completed;
-    } catch (const LoadError &) {
-        // A word list read for this run failed: the lines listed stay, and the count is the one
-        // the engine reported at its last pump.
-        end = End::LoadFailed;
+    } catch (const LoadError &error) {
+        // A word list read for this run failed: the run did not happen. The lists, the total,
+        // the counter and the status bar are put back as they were, and the error is said.
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            lists[i].model->restore(std::move(listsBefore[i]));
+        total.setText(totalBefore);
+        counter = counterBefore;
+        m_running = false;
+        m_stop->hide();
+        setComment(commentBefore);
+        setTime(timeBefore);
+        m_pages->setEnabled(true);
+        LoadFailure::report(m_dialogs, error.details());
+        return End::LoadFailed;
     }
+    listsBefore.clear();
+    m_cut = m_cut || end == End::Overflowed;
     flushLists();
 
     if (end == End::Stopped) {
-        // Stop has already enabled the pages and closed the frame.
+        // Stop has already enabled the pages and closed the frame; the section a shaped run
+        // held went to the list since, and shows now.
+        if (shaper) {
+            for (ResultListModel *list : m_lists)
+                list->reshape();
+        }
         if (options.afterStop == Options::AfterStop::WriteTime)
             setTime(RunTexts::timeLabel(m_clock() - m_start, RunTexts::timeSeparator()));
         else if (options.afterStop == Options::AfterStop::Close)
@@ -114,8 +161,6 @@ RunFrame::End RunFrame::execute(SearchKind kind, const std::vector<ResultListMod
     }
     if (end == End::Overflowed)
         m_dialogs.message(RunTexts::outOfResources(), Dialogs::Icon::Information);
-    else if (end == End::LoadFailed)
-        m_dialogs.message(RunTexts::loadError(), Dialogs::Icon::Error);
     else if (options.completed)
         options.completed();
     m_pages->setEnabled(true);
@@ -123,9 +168,8 @@ RunFrame::End RunFrame::execute(SearchKind kind, const std::vector<ResultListMod
     return end;
 }
 
-void RunFrame::open(SearchKind kind)
+void RunFrame::open()
 {
-    m_kind = kind;
     m_running = true;
     m_stopRequested = false;
     m_start = m_clock();
@@ -142,23 +186,35 @@ void RunFrame::close()
     m_running = false;
     setTime(RunTexts::timeLabel(m_clock() - m_start, RunTexts::timeSeparator()));
     m_stop->hide();
-    const int n = counter(m_kind);
-    setComment(RunTexts::summary(m_kind, n));
+    const int counted = m_counter ? *m_counter : 0;
+    ResultListModel *list = m_lists.empty() ? nullptr : m_lists.front();
+    if (counted == 0 && !m_keepEmptyList && list)
+        list->setLines(RunTexts::noResultLines(m_report));
+    for (ResultListModel *shown : m_lists)
+        shown->reshape();
+    // The filter counts what it keeps; the total says of how many.
+    const bool filtered = list && list->filtered();
+    const int n = filtered ? list->kept() : counted;
+    // A run that Stop ended says so wherever its count shows, so a list cut short never passes
+    // for a complete one.
+    const bool stopped = m_stopRequested;
+    setComment(stopped ? RunTexts::stoppedSummary(m_report, n) : RunTexts::summary(m_report, n));
     if (m_total)
-        m_total->setText(RunTexts::total(n));
-    if (n == 0 && !m_keepEmptyList && !m_lists.empty())
-        m_lists.front()->setLines(RunTexts::noResultLines(m_kind));
+        m_total->setText(RunTexts::total(n, filtered ? list->results() : counted, filtered, stopped));
+    if (list)
+        list->setInterrupted(stopped);
 }
 
 bool RunFrame::pump(int found)
 {
-    m_counters[std::size_t(m_kind)] = found;
+    if (m_counter)
+        *m_counter = found;
     const qint64 now = m_clock();
     if (now >= m_nextTick) {
         // Ticks fall on whole seconds of the run; those missed while the search did not pump
         // are gone, as a timer's are.
         m_nextTick = now + 1000 - (now - m_start) % 1000;
-        const QString progress = RunTexts::progress(m_kind, found);
+        const QString progress = RunTexts::progress(m_report, found);
         if (!progress.isNull())
             setComment(progress);
     }

@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include "search/LineListSink.h"
+#include "search/RowListSink.h"
+#include "search/RowView.h"
 #include "search/RunTexts.h"
 
 #include <QObject>
 
-#include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Dialogs;
@@ -17,6 +18,15 @@ class QPushButton;
 class QWidget;
 class ResultListModel;
 class ResultSink;
+class RowFormat;
+
+//! A result list a run fills, and the formatter of the rows the run gives it, made when the run
+//! starts (the word lists it refers to may be read then, and may fail to load).
+struct RunList
+{
+    ResultListModel *model = nullptr;
+    std::function<std::shared_ptr<const RowFormat>()> format;
+};
 
 //! What a page asks of its runs beyond the common protocol of RunFrame.
 struct RunOptions
@@ -29,14 +39,21 @@ struct RunOptions
     enum class AfterStop { Nothing, WriteTime, Close } afterStop = AfterStop::Nothing;
     //! The page's end-of-run display, for a run that went through, before the frame closes.
     std::function<void()> completed;
+    //! Rows go to the first list already in its shape (filter, order by section) and at most
+    //! limit result rows (0: all): the first rows of the order chosen, for a run cut at a
+    //! limit. Without it rows go as found, and the list shows its shape at the end.
+    bool shaped = false;
+    qsizetype limit = 0;
 };
 
 /*!
     The run of a search on a page, which every page search goes through: the
     start and stop times in the status bar, the progress text once a second,
     the Stop button and the stop request, the tabbed area disabled while the
-    run goes, the live counter of each search kind, the result-list limit and
-    the ends of a run (out of resources, a word list that fails to load).
+    run goes, the live counter of the page, the result-list limit and the ends
+    of a run (out of resources, a word list that fails to load). What a run
+    reports (its summary, progress and no-result texts) is the page's
+    RunReport; the counter is the page's own.
 
     A search runs inside its button's click handler. Every 10,000 steps its
     engine pumps with the count found so far: the frame keeps that count as
@@ -78,10 +95,6 @@ public:
     RunFrame(QLabel *comment, QLabel *time, QPushButton *stop, QWidget *pages, Dialogs &dialogs,
              QObject *parent = nullptr);
 
-    SearchKind searchKind() const { return m_kind; }
-    //! The page switch sets the kind that the print command reports.
-    void setSearchKind(SearchKind kind) { m_kind = kind; }
-    int counter(SearchKind kind) const { return m_counters[std::size_t(kind)]; }
     //! Lines a result list takes before a search is ended; tests lower it.
     void setResultLimit(qsizetype limit) { m_resultLimit = limit; }
     void setClock(Clock clock) { m_clock = std::move(clock); }
@@ -96,25 +109,32 @@ public:
         Runs engine on list under the run protocol: opens the frame, empties
         total and list, disables the tabbed area, runs, and unless Stop ended
         the run (Stop has closed the frame already) closes it: the
-        out-of-resources or load-failure message first when the run ended so,
-        then the tabbed area enabled, the elapsed time, the summary, the total
-        and, for a run without results, the no-result lines.
+        out-of-resources message first when the run ended so, then the tabbed
+        area enabled, the elapsed time, the summary, the total and, for a run
+        without results, the no-result lines (report's texts, counter the
+        count). A list whose filter keeps fewer rows reports those it keeps
+        ("Totale: n di m"). A run that ends on a word file that cannot be
+        loaded puts the lists, total, counter and status bar back as they were
+        before it, and reports the file and the reason.
     */
-    End run(SearchKind kind, ResultListModel &list, QLabel &total, const Engine &engine,
-            const Options &options = {});
-    //! The same for two lists; list is the kind's result list, more the other one.
-    End run(SearchKind kind, ResultListModel &list, ResultListModel &more, QLabel &total,
+    End run(const RunReport &report, int &counter, RunList list, QLabel &total,
+            const Engine &engine, const Options &options = {});
+    //! The same for two lists; list is the one the report counts, more the other one.
+    End run(const RunReport &report, int &counter, RunList list, RunList more, QLabel &total,
             const TwoListEngine &engine, const Options &options = {});
+    //! Whether the last run was cut (the list filled, or a limit was reached), so that a list
+    //! shown in another order needs the run again.
+    bool lastRunCut() const { return m_cut; }
 
 signals:
     //! After every pumping point, once pending events have run.
     void pumped();
 
 private:
-    End execute(SearchKind kind, const std::vector<ResultListModel *> &lists, QLabel &total,
-                const std::function<RunResult(std::vector<ResultSink *> &)> &engine,
+    End execute(const RunReport &report, int &counter, const std::vector<RunList> &lists,
+                QLabel &total, const std::function<RunResult(std::vector<ResultSink *> &)> &engine,
                 const Options &options);
-    void open(SearchKind kind);
+    void open();
     void close();
     bool pump(int found);
     void flushLists();
@@ -127,14 +147,15 @@ private:
     Dialogs &m_dialogs;
     Clock m_clock;
 
-    SearchKind m_kind = SearchKind::Vocabolario;
-    std::array<int, 5> m_counters{};
     bool m_stopRequested = false;
     bool m_running = false;
-    qsizetype m_resultLimit = LineListSink::kDefaultLimit;
+    qsizetype m_resultLimit = RowListSink::kDefaultLimit;
 
     // The run that is open, or was last.
+    RunReport m_report;
+    int *m_counter = nullptr;
     std::vector<ResultListModel *> m_lists;
+    bool m_cut = false;
     QLabel *m_total = nullptr;
     bool m_keepEmptyList = false;
     qint64 m_start = 0;

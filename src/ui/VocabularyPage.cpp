@@ -4,8 +4,10 @@
 
 #include "RunFrame.h"
 #include "lexicon/Lexicon.h"
-#include "search/VocabularySearch.h"
+#include "search/WordLengthFormat.h"
+#include "widgets/ChoiceSettings.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ObjectName.h"
 #include "widgets/ResultListModel.h"
 #include "widgets/VocabularyGroup.h"
 
@@ -19,10 +21,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using ObjectName::named;
+
 VocabularyPage::VocabularyPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs,
                                QWidget *parent)
-    : SearchPage(frame, dialogs, parent), m_lexicon(lexicon)
+    : SearchPage(lexicon, frame, dialogs, parent)
 {
+    m_report = RunTexts::wordsFound(RunTexts::wordsFoundProgress());
     auto *left = new QVBoxLayout;
     left->addWidget(named(new QLabel(QStringLiteral("Ricerca:"), this), "Label15"));
     auto *patternRow = new QHBoxLayout;
@@ -59,6 +64,7 @@ VocabularyPage::VocabularyPage(const Lexicon &lexicon, RunFrame &frame, Dialogs 
         [this] { return m_results; }));
     left->addStretch(1);
 
+    makeListControls({"OrdinaV", "MostraFrequenzaV", "SoloComuniV", "SogliaComuniV"});
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
     layout->addLayout(resultColumn("TotaleV", "ListBoxV", m_totalLabel, m_resultView, m_results),
@@ -66,7 +72,7 @@ VocabularyPage::VocabularyPage(const Lexicon &lexicon, RunFrame &frame, Dialogs 
     setDefaultButton(m_searchButton);
 
     // Start-up: the complete vocabulary, the range off (the empty pattern holds no "*").
-    m_vocabularyGroup->setVocabulary(Lexicon::Vocabulary::Complete);
+    m_vocabularyGroup->setChoice(Vocabulary::Choice::Complete);
     m_minEdit->setEnabled(false);
     m_maxEdit->setEnabled(false);
 
@@ -114,12 +120,39 @@ void VocabularyPage::startSearch()
     }
     const VocabularySearch::LengthRange range{m_minEdit->isEnabled(), m_minEdit->value(),
                                               m_maxEdit->value()};
-    const Lexicon::Vocabulary choice = m_vocabularyGroup->vocabulary();
-    const RunFrame::End end =
-        m_frame.run(SearchKind::Vocabolario, *m_results, *m_totalLabel, [&](ResultSink &sink) {
-            return VocabularySearch::run(m_lexicon.vocabulary(choice), pattern, range, sink);
-        });
+    search(pattern, range, m_vocabularyGroup->choice());
+}
+
+void VocabularyPage::search(const QString &pattern, VocabularySearch::LengthRange range,
+                            Vocabulary::Choice choice)
+{
+    std::optional<Vocabulary> vocabulary;
+    const RunFrame::End end = m_frame.run(
+        m_report, m_counter,
+        {m_results,
+         [&] {
+             vocabulary.emplace(m_lexicon, choice);
+             return std::make_shared<WordLengthFormat>(std::vector{vocabulary->source()});
+         }},
+        *m_totalLabel,
+        [&](ResultSink &sink) {
+            return VocabularySearch::run(vocabulary->list(), pattern, range, sink);
+        },
+        runOptions());
+    ranOnce([this, pattern, range, choice] { search(pattern, range, choice); });
     // A stopped search of the reduced vocabulary leaves the focus where it was.
-    if (end != RunFrame::End::Stopped || choice == Lexicon::Vocabulary::Complete)
+    if (end != RunFrame::End::Stopped || choice == Vocabulary::Choice::Complete)
         m_patternEdit->setFocus();
+}
+
+void VocabularyPage::restoreSettings(const SettingsFile &file)
+{
+    ChoiceSettings::restore(file, m_vocabularyGroup);
+    SearchPage::restoreSettings(file);
+}
+
+void VocabularyPage::saveSettings(SettingsFile &file) const
+{
+    ChoiceSettings::save(file, m_vocabularyGroup);
+    SearchPage::saveSettings(file);
 }

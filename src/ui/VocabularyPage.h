@@ -3,6 +3,8 @@
 #pragma once
 
 #include "SearchPage.h"
+#include "lexicon/Vocabulary.h"
+#include "search/VocabularySearch.h"
 
 class Lexicon;
 class QLineEdit;
@@ -29,20 +31,23 @@ public:
     //! Gives the focus to the pattern box.
     void focusPattern();
 
+    void restoreSettings(const SettingsFile &file) override;
+    void saveSettings(SettingsFile &file) const override;
+
 private:
     void startSearch();
+    void search(const QString &pattern, VocabularySearch::LengthRange range,
+                Vocabulary::Choice choice);
     //! Switches the length range on while the pattern holds a "*" and moves the minimum.
     void followPattern();
     void showSymbols();
 
-    const Lexicon &m_lexicon;
     QLineEdit *m_patternEdit = nullptr;
     QToolButton *m_symbolsButton = nullptr;
     QSpinBox *m_minEdit = nullptr;
     QSpinBox *m_maxEdit = nullptr;
     VocabularyGroup *m_vocabularyGroup = nullptr;
     QPushButton *m_searchButton = nullptr;
-    QLabel *m_totalLabel = nullptr;
     QListView *m_resultView = nullptr;
     ResultListModel *m_results = nullptr;
 };

@@ -4,9 +4,11 @@
 
 #include "AdvancedSearchData.h"
 #include "RunFrame.h"
-#include "lexicon/QueryPattern.h"
-#include "search/WordQuery.h"
+#include "io/SettingsFile.h"
+#include "search/WordLengthFormat.h"
 #include "widgets/Dialogs.h"
+#include "widgets/ObjectName.h"
+#include "widgets/RememberedSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +21,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using ObjectName::named;
+
 WordQueryPage::WordQueryPage(AdvancedSearchData &data, RunFrame &frame, Dialogs &dialogs,
                              QWidget *parent)
-    : SearchPage(frame, dialogs, parent), m_data(data)
+    : SearchPage(data.lexicon(), frame, dialogs, parent), m_data(data)
 {
+    m_report = RunTexts::wordsFound(RunTexts::wordsFoundProgress());
     auto *form = new QFormLayout;
     m_queryEdit = named(new QLineEdit(this), "EditQuery");
     m_queryEdit->setMaxLength(QueryPattern::kMaxLength);
@@ -54,23 +59,9 @@ WordQueryPage::WordQueryPage(AdvancedSearchData &data, RunFrame &frame, Dialogs 
     rangeRow->addWidget(m_maxEdit);
     form->addRow(QStringLiteral("Lunghezza:"), rangeRow);
     m_vocabularyBox = named(new QComboBox(this), "TipoVocQ");
-    m_vocabularyBox->addItems({QStringLiteral("Ridotto"), QStringLiteral("Completo"),
-                               QStringLiteral("Personale"),
-                               QStringLiteral("Completo + personale")});
-    m_vocabularyBox->setCurrentIndex(int(AdvancedSearchData::Choice::Complete));
+    m_vocabularyBox->addItems(Vocabulary::captions());
+    m_vocabularyBox->setCurrentIndex(int(Vocabulary::Choice::Complete));
     form->addRow(QStringLiteral("Vocabolario:"), m_vocabularyBox);
-    auto *commonRow = new QHBoxLayout;
-    m_commonBox = named(new QCheckBox(QStringLiteral("solo parole comuni"), this), "SoloComuniQ");
-    m_commonEdit = named(new QSpinBox(this), "SogliaComuniQ");
-    m_commonEdit->setRange(1, 1'000'000);
-    m_commonEdit->setValue(20000);
-    commonRow->addWidget(m_commonBox);
-    commonRow->addWidget(m_commonEdit);
-    form->addRow(QString(), commonRow);
-    m_orderBox = named(new QComboBox(this), "OrdineQ");
-    m_orderBox->addItems({QStringLiteral("alfabetico"), QStringLiteral("per frequenza"),
-                          QStringLiteral("per lunghezza")});
-    form->addRow(QStringLiteral("Ordine:"), m_orderBox);
 
     auto *left = new QVBoxLayout;
     left->addLayout(form);
@@ -80,6 +71,8 @@ WordQueryPage::WordQueryPage(AdvancedSearchData &data, RunFrame &frame, Dialogs 
         m_queryEdit, "SalvaQ", "CopiaQ", "StampaQ", "AiutoQ", [this] { return m_results; },
         [this] { return m_results; }));
     left->addStretch(1);
+    // "Ordina" is the list's order, as on every page.
+    makeListControls({"OrdineQ", "MostraFrequenzaQ", "SoloComuniQ", "SogliaComuniQ"});
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
     layout->addLayout(resultColumn("TotaleQ", "ListBoxQ", m_totalLabel, m_resultView, m_results),
@@ -131,44 +124,39 @@ void WordQueryPage::startSearch()
     options.only = m_onlyEdit->text();
     options.reuse = m_reuseBox->isChecked();
     options.range = {m_minEdit->isEnabled(), m_minEdit->value(), m_maxEdit->value()};
-    const auto choice = AdvancedSearchData::Choice(m_vocabularyBox->currentIndex());
-    const bool wantsRanks = m_commonBox->isChecked() || m_orderBox->currentIndex() == 1;
-    const CommonnessRanks *ranks = wantsRanks ? m_data.ranks() : nullptr;
-    if (wantsRanks && !ranks)
-        m_dialogs.message(m_data.rankNote());
-    if (ranks && m_commonBox->isChecked())
-        options.commonThreshold = std::uint32_t(m_commonEdit->value());
-    if (ranks && m_orderBox->currentIndex() == 1)
-        options.order = WordQuery::Order::Commonness;
-    if (m_orderBox->currentIndex() == 2)
-        options.order = WordQuery::Order::Length;
+    search(*pattern, options, Vocabulary::Choice(m_vocabularyBox->currentIndex()));
+}
 
-    m_frame.run(SearchKind::Vocabolario, *m_results, *m_totalLabel, [&](ResultSink &sink) {
-        const Lexicon &lexicon = m_data.lexicon();
-        const WordList *base = nullptr;
-        if (choice == AdvancedSearchData::Choice::Reduced)
-            base = &lexicon.vocabulary(Lexicon::Vocabulary::Reduced);
-        else if (choice != AdvancedSearchData::Choice::Personal)
-            base = &lexicon.vocabulary(Lexicon::Vocabulary::Complete);
-        const bool personal = choice == AdvancedSearchData::Choice::Personal ||
-                              choice == AdvancedSearchData::Choice::CompleteAndPersonal;
-        const WordList &user = m_data.userList();
-        std::vector<std::uint32_t> baseRanks;
-        std::vector<std::uint32_t> userRanks;
-        if (ranks) {
-            if (base)
-                baseRanks = ranks->ranksOf(*base);
-            userRanks = ranks->ranksOf(user);
-        }
-        const std::vector<qsizetype> positions =
-            base && personal ? WordQuery::mergePositions(*base, user) : std::vector<qsizetype>();
-        WordQuery::Source vocabulary;
-        if (base)
-            vocabulary = {base, baseRanks};
-        WordQuery::Source userSource;
-        if (personal)
-            userSource = {&user, userRanks};
-        return WordQuery::run(*pattern, options, vocabulary, userSource, positions, sink);
-    });
+void WordQueryPage::search(const QueryPattern &pattern, const WordQuery::Options &options,
+                           Vocabulary::Choice choice)
+{
+    std::optional<Vocabulary> vocabulary;
+    m_frame.run(
+        m_report, m_counter,
+        {m_results,
+         [&] {
+             vocabulary.emplace(m_data.vocabulary(choice));
+             return std::make_shared<WordLengthFormat>(std::vector{vocabulary->source()});
+         }},
+        *m_totalLabel,
+        [&](ResultSink &sink) { return WordQuery::run(pattern, options, vocabulary->list(), sink); },
+        runOptions());
+    ranOnce([this, pattern, options, choice] { search(pattern, options, choice); });
     m_queryEdit->setFocus();
+}
+
+void WordQueryPage::restoreSettings(const SettingsFile &file)
+{
+    const std::optional<int> choice = file.number(
+        QLatin1StringView(RememberedSettings::kChoices) + m_vocabularyBox->objectName());
+    if (choice && *choice >= 0 && *choice < m_vocabularyBox->count())
+        m_vocabularyBox->setCurrentIndex(*choice);
+    SearchPage::restoreSettings(file);
+}
+
+void WordQueryPage::saveSettings(SettingsFile &file) const
+{
+    file.setNumber(QLatin1StringView(RememberedSettings::kChoices) + m_vocabularyBox->objectName(),
+                   m_vocabularyBox->currentIndex());
+    SearchPage::saveSettings(file);
 }

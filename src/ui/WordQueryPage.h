@@ -3,6 +3,9 @@
 #pragma once
 
 #include "SearchPage.h"
+#include "lexicon/QueryPattern.h"
+#include "lexicon/Vocabulary.h"
+#include "search/WordQuery.h"
 
 class AdvancedSearchData;
 class QCheckBox;
@@ -12,8 +15,9 @@ class QSpinBox;
 
 /*!
     The first page of the "Ricerca avanzata" window: the word query with
-    letter sets, "Contiene", "Esclude", "Solo lettere", the length range,
-    the vocabulary, the common words and the order (see WordQuery).
+    letter sets, "Contiene", "Esclude", "Solo lettere", the length range and
+    the vocabulary (see WordQuery); the order and the common words are the
+    list's.
 */
 class WordQueryPage final : public SearchPage
 {
@@ -27,8 +31,13 @@ public:
     QString query() const;
     void startSearch();
 
+    void restoreSettings(const SettingsFile &file) override;
+    void saveSettings(SettingsFile &file) const override;
+
 private:
     void followQuery();
+    void search(const QueryPattern &pattern, const WordQuery::Options &options,
+                Vocabulary::Choice choice);
 
     AdvancedSearchData &m_data;
     QLineEdit *m_queryEdit;
@@ -39,11 +48,7 @@ private:
     QSpinBox *m_minEdit;
     QSpinBox *m_maxEdit;
     QComboBox *m_vocabularyBox;
-    QCheckBox *m_commonBox;
-    QSpinBox *m_commonEdit;
-    QComboBox *m_orderBox;
     QPushButton *m_searchButton;
-    QLabel *m_totalLabel = nullptr;
     QListView *m_resultView = nullptr;
     ResultListModel *m_results = nullptr;
 };

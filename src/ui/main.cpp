@@ -3,23 +3,22 @@
 #include "MainWindow.h"
 #include "UiLanguage.h"
 #include "io/MemoryReuse.h"
-#include "lexicon/CommonnessRanks.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/UserWords.h"
 #include "search/RunTexts.h"
+#include "widgets/LoadFailure.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/UiTexts.h"
 #include "widgets/WindowSettings.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QSettings>
 
 int main(int argc, char *argv[])
 {
     MemoryReuse::keepFreedMemory();
     QApplication app(argc, argv);
-    // Set once, before anything asks for a settings or data location: ~/.config/VerBix/verbix.conf.
+    // Set once, before anything asks for a data location.
     QApplication::setOrganizationName(QStringLiteral("VerBix"));
     QApplication::setApplicationName(QStringLiteral("verbix"));
     QApplication::setApplicationVersion(QStringLiteral(VERBIX_VERSION));
@@ -31,12 +30,13 @@ int main(int argc, char *argv[])
     Lexicon lexicon;
     const QStringList folders = Lexicon::defaultFolders(QApplication::applicationDirPath());
     if (!lexicon.load(folders)) {
-        dialogs.message(RunTexts::loadError(), Dialogs::Icon::Error);
+        LoadFailure::report(dialogs, lexicon.loadFailure());
         return 1;
     }
 
-    QSettings store;
-    WindowSettings settings(store);
+    // Read without blocking and written through the checked writer: a verbix.conf that is no
+    // regular file (a FIFO, a device, a link to one) is said once on stderr and left alone.
+    WindowSettings settings(SettingsFile::defaultPath());
     if (QApplication::arguments().contains(QStringLiteral("--reset-settings")))
         settings.reset();
 
@@ -44,8 +44,8 @@ int main(int argc, char *argv[])
     window.setHelpPage(Lexicon::locate(QStringLiteral("verbix-help.html"), folders));
     window.setDataFolder(
         QFileInfo(Lexicon::locate(QStringLiteral("verbix2.voc"), folders)).absolutePath());
-    window.setAdvancedSearchFiles(Lexicon::locate(CommonnessRanks::kFileName, folders),
-                                  UserWords::defaultPath());
+    window.setUserWordsFile(UserWords::defaultPath());
+    window.setSettings(&settings);
     dialogs.setParent(&window);
     settings.restore(&window);
     dialogs.setLastGoodFolder(settings.saveFolder());

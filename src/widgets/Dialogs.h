@@ -25,6 +25,10 @@ public:
     //! A message box with an OK button, titled with the application title; plain unless icon
     //! says it informs or reports an error.
     virtual void message(const QString &text, Icon icon = Icon::None) = 0;
+    //! The same box, with details (what failed and why) the user can open under the text.
+    virtual void detailedMessage(const QString &text, const QString &details, Icon icon) = 0;
+    //! A question with the buttons "Sì" and "No"; true when the user answers "Sì".
+    virtual bool question(const QString &text) = 0;
     //! The save dialog for text files ("File di testo", then "Tutti i files"); a name without
     //! an extension gets ".txt". The chosen path, or an empty string when the user cancelled.
     virtual QString saveFileName() = 0;
@@ -37,8 +41,9 @@ public:
     virtual QString openFileName() = 0;
     //! Puts plain text on the clipboard.
     virtual void setClipboardText(const QString &text) = 0;
-    //! Hands a document or an address to the program the desktop associates with it.
-    virtual void openUrl(const QUrl &url) = 0;
+    //! Hands a document or an address to the program the desktop associates with it; false when
+    //! the desktop says no program took it.
+    virtual bool openUrl(const QUrl &url) = 0;
     //! Prints a result list with its header on the program's printer; false when no print job
     //! could be started or finished.
     virtual bool print(const PrintJob &job) = 0;

@@ -8,7 +8,7 @@
 #include <functional>
 
 /*!
-    Wires a search to a result list: lines go quietly into the list up to its
+    Wires a search to a result list: rows go quietly into the list up to its
     limit, and each pumping point goes to the run frame's pump, which decides
     when the view hears of them, lets events run and tells whether Stop was
     pressed.
@@ -23,11 +23,11 @@ public:
     {
     }
 
-    bool append(QStringView line) override
+    bool append(const ResultRow &row) override
     {
-        if (m_model.lines().count() >= m_limit)
+        if (m_model.rows().count() >= m_limit)
             return false;
-        m_model.appendQuietly(line);
+        m_model.appendQuietly(row);
         return true;
     }
     bool pump(int found) override { return m_pump(found); }

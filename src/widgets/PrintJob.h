@@ -22,4 +22,6 @@ struct PrintJob
     QString input;
     QStringList lines;
     Layout layout = Layout::Compact;
+    //! Stop cut the run short: the header says the list is incomplete.
+    bool interrupted = false;
 };

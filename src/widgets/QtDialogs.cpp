@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "QtDialogs.h"
 
+#include "FocusKeeper.h"
 #include "UiTexts.h"
+#include "io/SafeFileWriter.h"
 #include "widgets/ResultPrinter.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -13,8 +16,10 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 QtDialogs::QtDialogs(QWidget *parent) : m_parent(parent) {}
 
@@ -22,6 +27,12 @@ QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::message(const QString &text, Icon icon)
 {
+    detailedMessage(text, QString(), icon);
+}
+
+void QtDialogs::detailedMessage(const QString &text, const QString &details, Icon icon)
+{
+    const FocusKeeper focus; // back where the user was typing
     // Texts of several lines are joined by a lone CR, which a Qt label does not break on.
     QString shown = text;
     shown.replace(u'\r', u'\n');
@@ -29,11 +40,26 @@ void QtDialogs::message(const QString &text, Icon icon)
                                       : icon == Icon::Error     ? QMessageBox::Critical
                                                                 : QMessageBox::NoIcon;
     QMessageBox box(picture, UiTexts::applicationTitle(), shown, QMessageBox::Ok, m_parent);
+    if (!details.isEmpty())
+        box.setDetailedText(QString(details).replace(u'\r', u'\n'));
     box.exec();
+}
+
+bool QtDialogs::question(const QString &text)
+{
+    const FocusKeeper focus; // back where the user was typing
+    QMessageBox box(QMessageBox::Question, UiTexts::applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    // Enter alone must not throw work away: "No" is the default answer.
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialogs::saveFileName()
 {
+    const FocusKeeper focus; // back where the user was typing
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -65,6 +91,7 @@ void QtDialogs::saveFinished(const QString &path, bool saved)
 
 QString QtDialogs::openFileName()
 {
+    const FocusKeeper focus; // back where the user was typing
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -80,10 +107,9 @@ void QtDialogs::setClipboardText(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-void QtDialogs::openUrl(const QUrl &url)
+bool QtDialogs::openUrl(const QUrl &url)
 {
-    // Like the shell: whether a program could open it is not the program's concern.
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 QPrinter &QtDialogs::printer()
@@ -95,11 +121,33 @@ QPrinter &QtDialogs::printer()
 
 bool QtDialogs::print(const PrintJob &job)
 {
-    return ResultPrinter::print(printer(), job);
+    QPrinter &target = printer();
+    if (target.outputFormat() != QPrinter::PdfFormat || target.outputFileName().isEmpty())
+        return ResultPrinter::print(target, job);
+    // A PDF file is made in memory with the printer's page and resolution, then saved as every
+    // file is: whole or not at all, an old file left as it was. A file that cannot be written
+    // is said in its own message, not as a printer that is missing.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QBuffer::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(target.resolution());
+    pdf.setPageLayout(target.pageLayout());
+    pdf.setCreator(target.creator());
+    pdf.setTitle(target.docName());
+    if (!ResultPrinter::print(pdf, job))
+        return false;
+    buffer.close();
+    const QString path = target.outputFileName();
+    QString reason;
+    if (!SafeFileWriter::save(path, bytes, reason))
+        message(UiTexts::fileNotSaved(path, reason), Icon::Error);
+    return true;
 }
 
 void QtDialogs::printerSetup()
 {
+    const FocusKeeper focus; // back where the user was typing
     // Qt's print dialog: the printer (a PDF file among them), paper and options. Its "Stampa"
     // only confirms the choices; the print jobs of the print dialog use them.
     QPrintDialog dialog(&printer(), m_parent);

@@ -18,11 +18,13 @@ public:
 
     void setParent(QWidget *parent) { m_parent = parent; }
     void message(const QString &text, Icon icon = Icon::None) override;
+    void detailedMessage(const QString &text, const QString &details, Icon icon) override;
+    bool question(const QString &text) override;
     QString saveFileName() override;
     void saveFinished(const QString &path, bool saved) override;
     QString openFileName() override;
     void setClipboardText(const QString &text) override;
-    void openUrl(const QUrl &url) override;
+    bool openUrl(const QUrl &url) override;
     bool print(const PrintJob &job) override;
     void printerSetup() override;
 

@@ -46,10 +46,15 @@ QString inputLine(const QString &input)
     return kIndent + QStringLiteral("Ricerca: ") + input;
 }
 
+QString interruptedLine()
+{
+    return kIndent + QStringLiteral("Ricerca interrotta: elenco incompleto.");
+}
+
 QString shortHeader(const PrintJob &job)
 {
     return job.title + QStringLiteral(" - ") + job.pageName + QStringLiteral(" - Ricerca: ") +
-           job.input;
+           job.input + (job.interrupted ? QStringLiteral(" (interrotta)") : QString());
 }
 
 QString pageFoot(int number, int count)
@@ -114,6 +119,10 @@ QList<Page> layOut(QPagedPaintDevice &device, const PrintJob &job)
             y += header.lineSpacing();
             page.append({Placed::Font::Header, {left, y}, inputLine(job.input)});
             y += header.lineSpacing();
+            if (job.interrupted) {
+                page.append({Placed::Font::Header, {left, y}, interruptedLine()});
+                y += header.lineSpacing();
+            }
         } else {
             page.append({Placed::Font::Header, {left, y}, shortHeader(job)});
             y += header.lineSpacing();

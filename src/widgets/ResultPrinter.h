@@ -34,6 +34,8 @@ using Page = QList<Placed>;
 //! The second and third lines of the first page's header.
 QString kindLine(const QString &pageName);
 QString inputLine(const QString &input);
+//! The line under them when Stop cut the list short.
+QString interruptedLine();
 //! The one-line header of every later page.
 QString shortHeader(const PrintJob &job);
 //! The foot of page number (from 1) of count.

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
-#include <QLatin1StringView>
+#include "ObjectName.h"
+
 #include <QSize>
 #include <QString>
 
@@ -16,11 +17,7 @@ class QWidget;
 //! The pieces the phrase-tool windows share: their frame and their kinds of box.
 namespace ToolWidgets {
 
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1StringView(name));
-    return widget;
-}
+using ObjectName::named;
 
 //! A tool window: the title, a start size, centred on the screen, minimisable, never maximised.
 void setUpWindow(QDialog *window, const QString &title, QSize size);

@@ -10,7 +10,7 @@
     Makes a line edit an upper-case box: whatever is typed, pasted or set is
     held in capitals, each character upper-cased on its own so the length and
     the cursor stay put. The upper-casing is the caller's (the phrase tools'
-    PhraseChecks::upperCase), so the box and the checks agree on every character.
+    StringUtils::upperCase), so the box and the checks agree on every character.
 */
 class UpperCaseValidator final : public QValidator
 {

@@ -3,17 +3,16 @@
 #include "VocabularyGroup.h"
 
 VocabularyGroup::VocabularyGroup(QWidget *parent)
-    : RadioGroup(QStringLiteral(" Vocabolario "),
-                 {QStringLiteral("Ridotto"), QStringLiteral("Completo")}, 2, parent)
+    : RadioGroup(QStringLiteral(" Vocabolario "), Vocabulary::captions().mid(0, 2), 2, parent)
 {
 }
 
-Lexicon::Vocabulary VocabularyGroup::vocabulary() const
+Vocabulary::Choice VocabularyGroup::choice() const
 {
-    return itemIndex() == 0 ? Lexicon::Vocabulary::Reduced : Lexicon::Vocabulary::Complete;
+    return itemIndex() == 0 ? Vocabulary::Choice::Reduced : Vocabulary::Choice::Complete;
 }
 
-void VocabularyGroup::setVocabulary(Lexicon::Vocabulary choice)
+void VocabularyGroup::setChoice(Vocabulary::Choice choice)
 {
-    setItemIndex(choice == Lexicon::Vocabulary::Reduced ? 0 : 1);
+    setItemIndex(choice == Vocabulary::Choice::Reduced ? 0 : 1);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "RadioGroup.h"
-#include "lexicon/Lexicon.h"
+#include "lexicon/Vocabulary.h"
 
 /*!
     The " Vocabolario " choice of a search page: "Ridotto" (item 0) picks the
@@ -18,6 +18,6 @@ public:
     explicit VocabularyGroup(QWidget *parent = nullptr);
 
     //! Item 0 picks the reduced vocabulary, any other the complete one.
-    Lexicon::Vocabulary vocabulary() const;
-    void setVocabulary(Lexicon::Vocabulary choice);
+    Vocabulary::Choice choice() const;
+    void setChoice(Vocabulary::Choice choice);
 };

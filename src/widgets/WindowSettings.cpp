@@ -2,88 +2,136 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "WindowSettings.h"
 
-#include "RadioGroup.h"
+#include "RememberedSettings.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 namespace {
 
-// The remembered controls, by objectName: the " Vocabolario " groups of the pages and the
-// print layout, then the anagram word counts and the games' "Includi" boxes.
-constexpr const char *kRadioGroups[] = {"TipoVocV", "TipoVocA", "TipoVocL", "TipoVocG",
-                                        "TipoStampa"};
-constexpr const char *kCheckBoxes[] = {
-    "np1",           "np2",      "np3",       "np4",       "np5",
-    "chkCambi",      "chkZeppe", "chkScarti", "chkScambi", "chkSpostamenti",
-    "chkPalindromi",
-};
-
-const QString kChoices = QStringLiteral("choices/");
 const QString kGeometry = QStringLiteral("window/geometry");
 const QString kSaveFolder = QStringLiteral("files/saveFolder");
 
-std::optional<int> readIndex(const QSettings &settings, const QString &key)
+// The parts of window that remember settings, window first.
+QList<RememberedSettings *> partsOf(const QWidget *window)
 {
-    bool ok = false;
-    const int value = settings.value(key).toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    QList<RememberedSettings *> parts;
+    if (auto *self = dynamic_cast<RememberedSettings *>(const_cast<QWidget *>(window)))
+        parts.append(self);
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        if (auto *part = dynamic_cast<RememberedSettings *>(child))
+            parts.append(part);
+    }
+    return parts;
 }
 
-// Only the words an INI file writes for a bool count; anything else is not a choice.
-std::optional<bool> readFlag(const QSettings &settings, const QString &key)
+// A rectangle as the desktop's settings files write one: "@Rect(x y width height)".
+QRect readRect(const SettingsFile &file, const QString &key)
 {
-    const QVariant value = settings.value(key);
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    const QString text = value.toString();
-    if (text == QStringLiteral("true"))
-        return true;
-    if (text == QStringLiteral("false"))
-        return false;
-    return std::nullopt;
+    static const QRegularExpression pattern(
+        QStringLiteral("^@Rect\\((-?\\d+) (-?\\d+) (\\d+) (\\d+)\\)$"));
+    const QRegularExpressionMatch match = pattern.match(file.value(key));
+    if (!match.hasMatch())
+        return QRect();
+    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                 match.captured(4).toInt());
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("@Rect(%1 %2 %3 %4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// A reason as a sentence of its own.
+QString sentence(QString text)
+{
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    return text;
 }
 
 } // namespace
 
-WindowSettings::WindowSettings(QSettings &settings) : m_settings(settings)
+WindowSettings::WindowSettings(const QString &path, std::FILE *notes, SafeFileWriter::Io io)
+    : m_file(path, std::move(io)), m_notes(notes)
 {
+    const SettingsFile::State state = m_file.load();
+    if (state == SettingsFile::State::Refused) {
+        note(QStringLiteral("impostazioni non lette da %1. %2 Si usano quelle predefinite e il "
+                            "file non viene toccato.")
+                 .arg(path, sentence(m_file.problem())));
+    } else if (state == SettingsFile::State::Malformed) {
+        note(QStringLiteral("impostazioni non lette da %1. %2 Si usano quelle predefinite e il "
+                            "file sar\u00E0 riscritto.")
+                 .arg(path, sentence(m_file.problem())));
+    }
     if (readable()) {
-        const QString folder = m_settings.value(kSaveFolder).toString();
+        const QString folder = m_file.value(kSaveFolder);
         if (!folder.isEmpty() && QDir(folder).exists())
             m_saveFolder = folder;
     }
 }
 
+void WindowSettings::note(const QString &text) const
+{
+    if (!m_notes)
+        return;
+    const QByteArray bytes = (QStringLiteral("verbix: ") + text + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_notes);
+    std::fflush(m_notes);
+}
+
 bool WindowSettings::readable() const
 {
-    return m_settings.status() == QSettings::NoError;
+    return m_file.state() == SettingsFile::State::Read;
+}
+
+bool WindowSettings::write()
+{
+    // A file that is no regular one was left alone and said so when it was read.
+    if (m_file.state() == SettingsFile::State::Refused)
+        return false;
+    QString error;
+    if (m_file.save(&error))
+        return true;
+    note(QStringLiteral("impostazioni non salvate in %1. %2").arg(m_file.path(), sentence(error)));
+    return false;
+}
+
+void WindowSettings::restoreParts(QWidget *window) const
+{
+    if (!readable())
+        return;
+    for (RememberedSettings *part : partsOf(window))
+        part->restoreSettings(m_file);
+}
+
+void WindowSettings::saveParts(const QWidget *window)
+{
+    // A file that did not parse is replaced, not patched: what it held goes once, before the
+    // first part is taken.
+    if (!readable() && !m_replacing) {
+        m_file.clear();
+        m_replacing = true;
+    }
+    for (const RememberedSettings *part : partsOf(window))
+        part->saveSettings(m_file);
 }
 
 void WindowSettings::restore(QWidget *window) const
 {
     if (!readable())
         return;
-    for (const char *name : kRadioGroups) {
-        auto *group = window->findChild<RadioGroup *>(QLatin1StringView(name));
-        const std::optional<int> index = readIndex(m_settings, kChoices + QLatin1StringView(name));
-        // An index the group does not have leaves its design choice.
-        if (group && index)
-            group->setItemIndex(*index);
-    }
-    for (const char *name : kCheckBoxes) {
-        auto *box = window->findChild<QCheckBox *>(QLatin1StringView(name));
-        const std::optional<bool> checked =
-            readFlag(m_settings, kChoices + QLatin1StringView(name));
-        if (box && checked)
-            box->setChecked(*checked);
-    }
+    restoreParts(window);
 
-    const QRect saved = m_settings.value(kGeometry).toRect();
+    const QRect saved = readRect(m_file, kGeometry);
     if (!saved.isValid())
         return;
     QScreen *screen = QGuiApplication::screenAt(saved.center());
@@ -96,36 +144,26 @@ void WindowSettings::restore(QWidget *window) const
     window->move(fitted.topLeft());
 }
 
-void WindowSettings::save(const QWidget *window)
+bool WindowSettings::save(const QWidget *window)
 {
-    // A store that did not parse is replaced, not patched.
-    if (!readable())
-        m_settings.clear();
-    for (const char *name : kRadioGroups) {
-        if (auto *group = window->findChild<RadioGroup *>(QLatin1StringView(name)))
-            m_settings.setValue(kChoices + QLatin1StringView(name), group->itemIndex());
-    }
-    for (const char *name : kCheckBoxes) {
-        if (auto *box = window->findChild<QCheckBox *>(QLatin1StringView(name)))
-            m_settings.setValue(kChoices + QLatin1StringView(name), box->isChecked());
-    }
+    saveParts(window);
     // pos() is the frame's corner, which move() takes back; size() is the inside. A window
     // closed minimised or maximised keeps the place it had when it was last saved normal.
     if (!(window->windowState() &
           (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-        m_settings.setValue(kGeometry, QRect(window->pos(), window->size()));
+        m_file.setValue(kGeometry, rectText(QRect(window->pos(), window->size())));
     if (m_saveFolder.isEmpty())
-        m_settings.remove(kSaveFolder);
+        m_file.remove(kSaveFolder);
     else
-        m_settings.setValue(kSaveFolder, m_saveFolder);
-    m_settings.sync();
+        m_file.setValue(kSaveFolder, m_saveFolder);
+    return write();
 }
 
-void WindowSettings::reset()
+bool WindowSettings::reset()
 {
-    m_settings.clear();
-    m_settings.sync();
+    m_file.clear();
     m_saveFolder.clear();
+    return write();
 }
 
 QRect WindowSettings::fitToScreen(const QRect &saved, const QRect &available)

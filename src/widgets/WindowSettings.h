@@ -2,36 +2,51 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "io/SettingsFile.h"
+
 #include <QRect>
 #include <QString>
 
-class QSettings;
+#include <cstdio>
+
 class QWidget;
 
 /*!
-    What the main window remembers from one run to the next, kept in a QSettings store: the
-    vocabulary choice of each search page, the word counts ticked on the anagram page, the
-    "Includi" boxes of the games page, the print layout, the window's place and size, and the
-    last folder a save succeeded in.
+    What the main window remembers from one run to the next, kept in the
+    settings file (SettingsFile): what each part of it remembers (a page, the
+    print dialog: RememberedSettings, under keys of its own), the window's
+    place and size, and the last folder a save succeeded in.
 
-    The choices are found among the window's children by their objectName, so the pages need
-    no code of their own to be remembered. A value that is missing, of the wrong type or out of
-    range leaves its control as the window built it, that is at its start-up default; a store
-    that cannot be read or does not parse gives the defaults throughout and is written afresh
-    at the next save. Nothing here ever stops the program from starting.
+    Every part of the window that remembers settings is asked in turn, so a
+    page is remembered by saying what it remembers. A value that is missing,
+    of the wrong type or out of range leaves its control as the window built
+    it, that is at its start-up default. A file
+    that does not parse gives the defaults throughout and is written afresh at the next save;
+    one that cannot be read, or is no regular file (a FIFO, a device, a folder, a link to one
+    of them or to nothing), gives the defaults and is never written. Either is said once on the
+    notes stream (stderr), as is a save that fails. Nothing here ever stops the program from
+    starting, or holds it: the file is read without blocking.
 */
 class WindowSettings final
 {
 public:
-    explicit WindowSettings(QSettings &settings);
+    //! Reads the settings file at path; io are the system calls its saves make.
+    explicit WindowSettings(const QString &path, std::FILE *notes = stderr,
+                            SafeFileWriter::Io io = SafeFileWriter::systemIo());
     Q_DISABLE_COPY_MOVE(WindowSettings)
 
     //! Sets the remembered choices, place and size on window; before it is shown.
     void restore(QWidget *window) const;
-    //! Writes window's choices, place and size, and the save folder, to the store.
-    void save(const QWidget *window);
+    //! Writes window's choices, place and size, and the save folder, to the file; false when
+    //! it could not be written (said on the notes stream, unless it was at reading).
+    bool save(const QWidget *window);
+
+    //! Restores what window and each of its parts remember, nothing else.
+    void restoreParts(QWidget *window) const;
+    //! Takes what window and each of its parts remember, to be written by the next save().
+    void saveParts(const QWidget *window);
     //! Forgets everything: the next start is a first start.
-    void reset();
+    bool reset();
 
     //! The last folder a save succeeded in; empty when none is remembered.
     QString saveFolder() const { return m_saveFolder; }
@@ -45,7 +60,11 @@ public:
 
 private:
     bool readable() const;
+    bool write();
+    void note(const QString &text) const;
 
-    QSettings &m_settings;
+    SettingsFile m_file;
+    std::FILE *m_notes;
     QString m_saveFolder;
+    bool m_replacing = false; // a file that did not parse, emptied for the values taken since
 };

@@ -8,7 +8,8 @@
 #include "lexicon/WordList.h"
 #include "search/AnagramLists.h"
 #include "search/AnagramSearch.h"
-#include "search/LineListSink.h"
+#include "search/RowListSink.h"
+#include "search/WordsFormat.h"
 
 #include <map>
 #include <vector>
@@ -29,12 +30,12 @@ struct Lines
 Lines bruteForce(const QStringList &vocabulary, QString typed, AnagramSearch::WordCounts ticked)
 {
     typed.truncate(AnagramSearch::kMaxInputLength);
+    // Only the letters count, every capital lowered.
     QString letters;
     for (const QChar c : std::as_const(typed)) {
-        if (c != u' ')
-            letters += c;
+        if (c.isLetter())
+            letters += c.toLower();
     }
-    letters = StringUtils::toLowerAscii(letters);
     const QString shortWords[] = {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("i"),
                                   QStringLiteral("o"), QStringLiteral("l"), QStringLiteral("d")};
     // Multiset containment by counting, independent of the engine's own letter functions.
@@ -127,8 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ticked[k] = boxes & (1u << k);
     // Beyond 200 lines nothing fills; below, the list fills at that line.
     const unsigned limit = input.number(256);
-    // A small alphabet gives many anagrams; the typed text first, then the words.
-    const char alphabet[] = {'a', 'b', 'c', 'd', 'e', 'i', 'l', 'o', 'A', ' ', '\xe8', 'x'};
+    // A small alphabet gives many anagrams; the typed text first, then the words. An apostrophe,
+    // a full stop and capitals, accented too, as phrases are written.
+    const char alphabet[] = {'a', 'b', 'c',    'd',    'e', 'i',  'l', 'o',
+                             'A', ' ', '\xe8', '\xc8', 'x', '\'', '.'};
     auto text = [&](const QByteArray &raw, int longest) {
         QString t;
         for (const char b : raw.left(longest))
@@ -145,13 +148,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const WordList words = WordList::fromStrings(vocabulary);
     WordList included;
-    LineList anagramLines;
-    LineList includedLines;
-    const qsizetype sinkLimit = limit < 200 ? qsizetype(limit) : LineListSink::kDefaultLimit;
-    LineListSink anagramSink(anagramLines, sinkLimit);
-    LineListSink includedSink(includedLines, sinkLimit);
+    RowList anagramLines;
+    RowList includedLines;
+    const qsizetype sinkLimit = limit < 200 ? qsizetype(limit) : RowListSink::kDefaultLimit;
+    RowListSink anagramSink(anagramLines, sinkLimit);
+    RowListSink includedSink(includedLines, sinkLimit);
     AnagramSearch search(words, typed, ticked);
     const RunResult result = search.run(included, includedSink, anagramSink);
+    // The rows as the lists show them.
+    const WordsFormat format({WordSource::borrowed(included)});
+    const auto textOf = [&format](const RowList &rows) {
+        QStringList lines;
+        for (qsizetype i = 0; i < rows.count(); ++i)
+            lines << format.text(rows.at(i));
+        return lines;
+    };
 
     const QString what = QStringLiteral("typed \"%1\" vocabulary %2 limit %3")
                              .arg(typed, vocabulary.join(u','))
@@ -159,25 +170,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (expected.included.size() > sinkLimit) {
         // The included list fills: the run ends before the search.
         FUZZ_CHECK(result.end == RunEnd::Overflowed, what);
-        FUZZ_CHECK(includedLines.toStringList() == expected.included.mid(0, sinkLimit), what);
+        FUZZ_CHECK(textOf(includedLines) == expected.included.mid(0, sinkLimit), what);
         FUZZ_CHECK(anagramLines.isEmpty(), what);
         return 0;
     }
-    FUZZ_CHECK(includedLines.toStringList() == expected.included, what);
+    FUZZ_CHECK(textOf(includedLines) == expected.included, what);
     FUZZ_CHECK(included.count() == expected.included.size(), what);
     if (expected.anagrams.size() > sinkLimit) {
         FUZZ_CHECK(result.end == RunEnd::Overflowed, what);
-        FUZZ_CHECK(anagramLines.toStringList() == expected.anagrams.mid(0, sinkLimit), what);
+        FUZZ_CHECK(textOf(anagramLines) == expected.anagrams.mid(0, sinkLimit), what);
         return 0;
     }
     FUZZ_CHECK(result.end == RunEnd::Completed, what);
     FUZZ_CHECK(result.count == expected.count, what);
-    FUZZ_CHECK(anagramLines.toStringList() == expected.anagrams, what);
+    FUZZ_CHECK(textOf(anagramLines) == expected.anagrams, what);
     // The page's end of the run: the last empty line goes, an empty list gets its notice.
     AnagramLists::completeRun(result.count, included.count(), AnagramLists::Shown::Anagrams,
-                             anagramLines, includedLines);
+                              anagramLines, includedLines);
     if (expected.count == 0)
-        FUZZ_CHECK(anagramLines.count() == 2 && anagramLines.at(0).isEmpty(), what);
+        FUZZ_CHECK(anagramLines.count() == 2 && textOf(anagramLines).at(0).isEmpty(), what);
     else
         FUZZ_CHECK(anagramLines.count() == expected.anagrams.size() - 1, what);
     return 0;

@@ -8,10 +8,13 @@
 #include "FuzzCheck.h"
 
 #include "compound/CompoundIndex.h"
+#include "compound/CompoundRowFormat.h"
 #include "compound/CompoundSearch.h"
 #include "compound/WordLadder.h"
+#include "lexicon/CommonnessRanks.h"
 #include "lexicon/StringUtils.h"
 #include "lexicon/WordList.h"
+#include "search/ShapingSink.h"
 
 #include <QStringList>
 
@@ -36,12 +39,12 @@ QString sorted(QString letters)
     return letters;
 }
 
-class Lines final : public CompoundSink
+class Lines final : public ResultSink
 {
 public:
-    bool add(const CompoundRecord &record) override
+    bool append(const ResultRow &row) override
     {
-        records.append(record);
+        records.append(CompoundRowFormat::record(row));
         return true;
     }
     bool pump(int) override { return false; }
@@ -104,8 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     query.keyMin = 1 + int(input.number(5));
     query.keyMax = query.keyMin + int(input.number(6));
     query.pieces = 3 + int(input.number(4));
-    query.order = CompoundSearch::Order(input.number(3));
-    query.limit = input.number(6);
+    RowView::Shape shape;
+    shape.order = RowView::Order(input.number(3));
+    const qsizetype limit = qsizetype(input.number(6));
     query.fixedPart = int(input.number(4)) - 1;
     if (diagram)
         query.diagram = *diagram;
@@ -123,12 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<std::uint32_t> ranks(std::size_t(list.count()));
     for (std::size_t i = 0; i < ranks.size(); ++i)
         ranks[i] = std::uint32_t(i % 7 == 3 ? 0xFFFFFFFFu : i + 1);
-    query.commonThreshold = std::uint32_t(input.atEnd() ? 0 : 30);
+    shape.commonOnly = !input.atEnd();
+    shape.threshold = 30;
 
+    // The rows as a list shows them: in its order, its filter and its limit.
+    const CompoundRowFormat format(
+        WordSource::borrowed(list, std::make_shared<const std::vector<std::uint32_t>>(ranks)),
+        !query.scheme.has_value());
     Lines lines;
-    const RunResult result = CompoundSearch::run(index, query, ranks, lines);
-    FUZZ_CHECK(result.count == lines.records.size(), QString::number(result.count));
-    FUZZ_CHECK(query.limit == 0 || lines.records.size() <= query.limit,
+    const CommonnessRanks known; // the rows' ranks are the format's source's
+    ShapingSink shaper(lines, format, &known, shape, limit);
+    CompoundSearch::run(index, query, shaper);
+    FUZZ_CHECK(shaper.finish(), QStringLiteral("rows refused"));
+    FUZZ_CHECK(limit == 0 || lines.records.size() <= limit,
                QString::number(lines.records.size()));
     for (const CompoundRecord &r : lines.records) {
         FUZZ_CHECK(r.part1 < list.count() && r.part2 < list.count() && r.total < list.count(),
@@ -173,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ladder.from = query.word1;
     ladder.to = query.word2;
     ladder.steps = {true, query.pieces > 4, query.pieces % 2 == 0};
-    ladder.limit = int(query.limit);
+    ladder.limit = int(limit);
     Chains chains;
     const WordLadder::Outcome outcome = WordLadder::run(list, ladder, ranks, chains);
     FUZZ_CHECK(outcome.run.count == chains.chains.size(), QStringLiteral("chains counted"));

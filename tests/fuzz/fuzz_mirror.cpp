@@ -4,7 +4,7 @@
 // strict UTF-8 decoder written from the encoding's definition.
 #include "FuzzCheck.h"
 
-#include "tools/Mirror.h"
+#include "phrase/Mirror.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // analysis against the marking procedures of the check windows written out literally.
 #include "FuzzCheck.h"
 
-#include "tools/AnagramAnalysis.h"
-#include "tools/PhraseChecks.h"
+#include "phrase/AnagramAnalysis.h"
+#include "phrase/PhraseChecks.h"
 
 #include <cmath>
 #include <vector>
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                what);
 
     const PhraseChecks::AnagramCheck check = PhraseChecks::checkAnagram(first, second);
-    const auto [r1, r2] = diffLetters(QString(first).remove(u' '), QString(second).remove(u' '));
+    const auto [r1, r2] = diffLetters(letters, phraseLetters(second));
     FUZZ_CHECK(check.firstExcess == r1 && check.secondExcess == r2, what);
     FUZZ_CHECK(check.match == (r1.isEmpty() && r2.isEmpty()), what);
     FUZZ_CHECK(check.verdict == (check.match ? QStringLiteral("Le frasi coincidono.")

@@ -5,8 +5,10 @@
 
   /usr/bin/python3 tools/wordlists/sample_bisensi.py [--seed N] [--size 50]
 
-The reviewer judges each line: are the meanings really different, in the
-sense of a puzzle's bisenso?  The data README keeps the latest review."""
+Each line is printed with its meanings from bisensi.sig, when that file is
+there ("word,letters<TAB>meaning · meaning").  The reviewer judges each line:
+are the meanings really different, in the sense of a puzzle's bisenso, and
+is each gloss right?  The data README keeps the latest review."""
 
 import argparse
 import os
@@ -21,6 +23,15 @@ ap.add_argument("--seed", type=int, default=20251216)
 ap.add_argument("--size", type=int, default=50)
 args = ap.parse_args()
 with open(args.file, "rb") as f:
-    lines = f.read().decode("cp1252").split("\r\n")[:-1]
+    lines = [l for l in f.read().decode("cp1252").split("\r\n") if l]
+meanings = {}
+sig = os.path.join(os.path.dirname(args.file), "bisensi.sig")
+if os.path.exists(sig):
+    with open(sig, "rb") as f:
+        for line in f.read().decode("cp1252").split("\r\n"):
+            if line:
+                word, *glosses = line.split("\t")
+                meanings[word] = glosses
 for line in random.Random(args.seed).sample(lines, args.size):
-    print(line)
+    glosses = meanings.get(line.split(",", 1)[0])
+    print(line + ("\t" + " · ".join(glosses) if glosses else ""))
