@@ -14,8 +14,8 @@
 #include "lexicon/WordList.h"
 #include "lexicon/WordListLoader.h"
 #include "search/VocabularySearch.h"
-#include "search/WordLengthFormat.h"
 #include "search/WordAnalysis.h"
+#include "search/WordLengthFormat.h"
 
 #include <benchmark/benchmark.h>
 

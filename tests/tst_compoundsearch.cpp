@@ -674,8 +674,8 @@ void TestCompoundSearch::ordersAndLimit()
             expected.resize(limit);
         CollectingSink sink;
         bool limitReached = false;
-        const RunResult result = shapedRun(index, list, ranks, q, {Order(order), false, 0},
-                                           limit, sink, &limitReached);
+        const RunResult result =
+            shapedRun(index, list, ranks, q, {Order(order), false, 0}, limit, sink, &limitReached);
         // The limit is reached once as many lines went on; in the found order the run then ends
         // at the first line too many, another order holds the list and cuts it at its end.
         const bool cut = limit > 0 && found.records.size() > limit;

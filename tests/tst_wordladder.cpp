@@ -337,8 +337,8 @@ void TestWordLadder::chainLine()
     QFETCH(int, length);
     QStringList words;
     for (int i = 0; i < length; ++i)
-        words << (i == 0 ? u"pàne"_s : u"p"_s + QString(QChar(u'a' + i % 26)) + u"re"_s +
-                                           QString::number(i));
+        words << (i == 0 ? u"pàne"_s
+                         : u"p"_s + QString(QChar(u'a' + i % 26)) + u"re"_s + QString::number(i));
     const WordList list = WordList::fromStrings(words);
     std::vector<std::uint32_t> chain;
     for (int i = 0; i < length; ++i)

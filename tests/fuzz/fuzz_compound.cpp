@@ -139,8 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ShapingSink shaper(lines, format, &known, shape, limit);
     CompoundSearch::run(index, query, shaper);
     FUZZ_CHECK(shaper.finish(), QStringLiteral("rows refused"));
-    FUZZ_CHECK(limit == 0 || lines.records.size() <= limit,
-               QString::number(lines.records.size()));
+    FUZZ_CHECK(limit == 0 || lines.records.size() <= limit, QString::number(lines.records.size()));
     for (const CompoundRecord &r : lines.records) {
         FUZZ_CHECK(r.part1 < list.count() && r.part2 < list.count() && r.total < list.count(),
                    QStringLiteral("word out of the list"));
