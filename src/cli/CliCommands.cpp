@@ -18,18 +18,29 @@ const QList<CliCommand> &commands()
         {QStringLiteral("pattern"),
          QStringLiteral("pattern PATTERN [--min N] [--max N]") + vocabularySynopsis +
              listingSynopsis,
-         QStringList{QStringLiteral("min"), QStringLiteral("max")} + vocabulary + listing, 1, 1,
+         QStringList{QStringLiteral("min"), QStringLiteral("max")} + vocabulary + listing,
+         1,
+         1,
          &CliCommands::pattern},
         {QStringLiteral("symbols"), QStringLiteral("symbols"), {}, 0, 0, &CliCommands::symbols},
         {QStringLiteral("analyze"),
          QStringLiteral("analyze TEXT [--skip LIST]") + vocabularySynopsis + listingSynopsis,
-         QStringList{QStringLiteral("skip")} + vocabulary + listing, 1, 1, &CliCommands::analyze},
+         QStringList{QStringLiteral("skip")} + vocabulary + listing,
+         1,
+         1,
+         &CliCommands::analyze},
         {QStringLiteral("palindromes"),
-         QStringLiteral("palindromes") + vocabularySynopsis + listingSynopsis, vocabulary + listing,
-         0, 0, &CliCommands::palindromes},
+         QStringLiteral("palindromes") + vocabularySynopsis + listingSynopsis,
+         vocabulary + listing,
+         0,
+         0,
+         &CliCommands::palindromes},
         {QStringLiteral("bifronti"),
-         QStringLiteral("bifronti") + vocabularySynopsis + listingSynopsis, vocabulary + listing, 0,
-         0, &CliCommands::bifronti},
+         QStringLiteral("bifronti") + vocabularySynopsis + listingSynopsis,
+         vocabulary + listing,
+         0,
+         0,
+         &CliCommands::bifronti},
         {QStringLiteral("bisensi"),
          QStringLiteral("bisensi PATTERN [--min N] [--max N] [--yes LETTERS] [--no LETTERS] | "
                         "bisensi --all") +
@@ -37,7 +48,9 @@ const QList<CliCommand> &commands()
          QStringList{QStringLiteral("min"), QStringLiteral("max"), QStringLiteral("yes"),
                      QStringLiteral("no"), QStringLiteral("all")} +
              listing,
-         0, 1, &CliCommands::bisensi},
+         0,
+         1,
+         &CliCommands::bisensi},
         {QStringLiteral("describe"),
          QStringLiteral("describe LINE"),
          {},
@@ -68,11 +81,13 @@ const QList<CliCommand> &commands()
          QStringLiteral("anagram PHRASE [--words LIST] [--included] [--include WORDS] "
                         "[--exclude WORDS] [--min-len N] [--max-len N] [--limit N]") +
              vocabularySynopsis + listingSynopsis,
-         QStringList{QStringLiteral("words"), QStringLiteral("included"), QStringLiteral("include"),
-                     QStringLiteral("exclude"), QStringLiteral("min-len"),
-                     QStringLiteral("max-len"), QStringLiteral("limit")} +
+         QStringList{QStringLiteral("words"), QStringLiteral("included"),
+                     QStringLiteral("include"), QStringLiteral("exclude"),
+                     QStringLiteral("min-len"), QStringLiteral("max-len"), QStringLiteral("limit")} +
              vocabulary + listing,
-         1, 1, &CliCommands::anagram},
+         1,
+         1,
+         &CliCommands::anagram},
         {QStringLiteral("query"),
          QStringLiteral("query PATTERN [--contains LETTERS] [--excludes LETTERS] [--only LETTERS "
                         "[--reuse]] [--min N] [--max N] [--limit N]") +
@@ -81,7 +96,9 @@ const QList<CliCommand> &commands()
                      QStringLiteral("reuse"), QStringLiteral("min"), QStringLiteral("max"),
                      QStringLiteral("limit")} +
              vocabulary + listing,
-         1, 1, &CliCommands::query},
+         1,
+         1,
+         &CliCommands::query},
         {QStringLiteral("combina"),
          QStringLiteral("combina [SCHEME] (--split WORD | --join W1 W2 | --all) [--parts DIAGRAM] "
                         "[--key-min N] [--key-max N] [--pieces N] [--contains W] [--part N=W] "
@@ -92,16 +109,22 @@ const QList<CliCommand> &commands()
                      QStringLiteral("pieces"), QStringLiteral("contains"), QStringLiteral("part"),
                      QStringLiteral("limit")} +
              vocabulary + listing,
-         0, 1, &CliCommands::combina},
+         0,
+         1,
+         &CliCommands::combina},
         {QStringLiteral("catena"),
          QStringLiteral("catena FROM TO [--steps cambio,zeppa,scarto] [--limit N]") +
              vocabularySynopsis,
-         QStringList{QStringLiteral("steps"), QStringLiteral("limit")} + vocabulary, 2, 2,
+         QStringList{QStringLiteral("steps"), QStringLiteral("limit")} + vocabulary,
+         2,
+         2,
          &CliCommands::catena},
         {QStringLiteral("letters"),
          QStringLiteral("letters LETTERS [--min N] [--max N]") + vocabularySynopsis +
              listingSynopsis,
-         QStringList{QStringLiteral("min"), QStringLiteral("max")} + vocabulary + listing, 1, 1,
+         QStringList{QStringLiteral("min"), QStringLiteral("max")} + vocabulary + listing,
+         1,
+         1,
          &CliCommands::letters},
         {QStringLiteral("fill"),
          QStringLiteral("fill GRID [--vocab ridotto|completo|personale|completo+personale] "

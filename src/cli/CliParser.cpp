@@ -30,9 +30,7 @@ constexpr OptionSpec kQueryOptions[] = {
 };
 // The options of the crossword fill (CrosswordCommands.cpp).
 constexpr OptionSpec kCrosswordOptions[] = {
-    {"seed", true, true},
-    {"timeout", true, false},
-    {"free-pairs", false, false},
+    {"seed", true, true}, {"timeout", true, false}, {"free-pairs", false, false},
     {"ipuz", true, false},
 };
 
