@@ -125,6 +125,16 @@ void TestCliCompound::combina_data()
     QTest::newRow("contains") << QStringList{u"combina"_s, u"sciarada"_s, u"--all"_s,
                                              u"--contains"_s, u"zz"_s}
                               << QByteArray("\n Nessuna combinazione trovata.\n");
+    // The list's order and limit, as on every listing command: the shortest lines first.
+    QTest::newRow("biscarti as found")
+        << QStringList{u"combina"_s, u"biscarto"_s, u"--all"_s}
+        << QByteArray("minigolf / minio = golfo  [Z = mini]\nmais / sale = maiale  [Z = s]\n"
+                      "maiale / sale = mais  [Z = ale]\nminio / golfo = minigolf  [Z = o]\n"
+                      "minigolf / golfo = minio  [Z = golf]\nmais / maiale = sale  [Z = mai]\n");
+    QTest::newRow("biscarti by length, the first two")
+        << QStringList{u"combina"_s, u"biscarto"_s, u"--all"_s, u"--sort"_s, u"length"_s,
+                       u"--limit"_s, u"2"_s}
+        << QByteArray("mais / sale = maiale  [Z = s]\nmaiale / sale = mais  [Z = ale]\n");
     QTest::newRow("common words: baraonda has no rank")
         << QStringList{u"combina"_s, u"sciarada"_s, u"--all"_s, u"--common"_s, u"6"_s}
         << QByteArray("\n Nessuna combinazione trovata.\n");
