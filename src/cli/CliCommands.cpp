@@ -99,6 +99,26 @@ const QList<CliCommand> &commands()
          1,
          1,
          &CliCommands::query},
+        {QStringLiteral("combina"),
+         QStringLiteral("combina [SCHEME] (--split WORD | --join W1 W2 | --all) [--parts DIAGRAM] "
+                        "[--key-min N] [--key-max N] [--pieces N] [--contains W] [--part N=W] "
+                        "[--limit N]") +
+             vocabularySynopsis + listingSynopsis,
+         QStringList{QStringLiteral("split"), QStringLiteral("join"), QStringLiteral("all"),
+                     QStringLiteral("parts"), QStringLiteral("key-min"), QStringLiteral("key-max"),
+                     QStringLiteral("pieces"), QStringLiteral("contains"), QStringLiteral("part"),
+                     QStringLiteral("limit")} +
+             vocabulary + listing,
+         0,
+         1,
+         &CliCommands::combina},
+        {QStringLiteral("catena"),
+         QStringLiteral("catena FROM TO [--steps cambio,zeppa,scarto] [--limit N]") +
+             vocabularySynopsis,
+         QStringList{QStringLiteral("steps"), QStringLiteral("limit")} + vocabulary,
+         2,
+         2,
+         &CliCommands::catena},
         {QStringLiteral("letters"),
          QStringLiteral("letters LETTERS [--min N] [--max N]") + vocabularySynopsis +
              listingSynopsis,

@@ -31,4 +31,8 @@ int query(CliContext &context);
 int fill(CliContext &context);
 int listSlots(CliContext &context);
 
+//! The compound games and the word ladders (CompoundCommands.cpp).
+int combina(CliContext &context);
+int catena(CliContext &context);
+
 } // namespace CliCommands

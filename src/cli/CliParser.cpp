@@ -34,6 +34,14 @@ constexpr OptionSpec kCrosswordOptions[] = {
     {"ipuz", true, false},
 };
 
+// The options of the compound games and the word ladders (CompoundCommands.cpp); --join takes
+// two values.
+constexpr OptionSpec kCompoundOptions[] = {
+    {"split", true, false},  {"join", true, false},   {"parts", true, false},
+    {"key-min", true, true}, {"key-max", true, true}, {"pieces", true, true},
+    {"part", true, false},   {"steps", true, false},
+};
+
 const OptionSpec *findOption(const QString &name)
 {
     for (const OptionSpec &spec : kOptions) {
@@ -45,6 +53,10 @@ const OptionSpec *findOption(const QString &name)
             return &spec;
     }
     for (const OptionSpec &spec : kCrosswordOptions) {
+        if (name == QLatin1StringView(spec.name))
+            return &spec;
+    }
+    for (const OptionSpec &spec : kCompoundOptions) {
         if (name == QLatin1StringView(spec.name))
             return &spec;
     }
@@ -107,6 +119,13 @@ std::optional<CliInvocation> parse(const QStringList &arguments, QString &error)
             } else {
                 error = QStringLiteral("option --%1 needs a value").arg(name);
                 return std::nullopt;
+            }
+            if (name == QStringLiteral("join")) {
+                if (i + 1 >= arguments.size()) {
+                    error = QStringLiteral("option --join needs two words");
+                    return std::nullopt;
+                }
+                value += kValueSeparator + arguments[++i];
             }
             if (spec->numeric && !wholeNumber(value)) {
                 error =
@@ -220,6 +239,19 @@ QString usageText()
         "--seed N picks another fill; --common N uses the N most common forms only;\n"
         "--free-pairs lets a 2-letter slot take any two letters; --ipuz OUT also\n"
         "writes the fill as ipuz. slots lists number, O/V, pattern, candidates.\n"
+        "combina: SCHEME is sciarada, incatenata, alterna, incastro, intarsio,\n"
+        "lucchetto, riflesso, cerniera, biscarto, biscarto-iniziale or\n"
+        "biscarto-finale (none with --join: every scheme, each line naming it);\n"
+        "--split WORD: the ways a total is made; --join W1 W2: what two words make,\n"
+        "in both orders; --all: every instance in the list. --parts DIAGRAM: lengths\n"
+        "such as 4/4=8, 5/?=6, 4-6/3/?; --key-min/--key-max N: length of the shared\n"
+        "piece Z; --pieces N: the intarsio's pieces (3-6); --contains W; --part N=W\n"
+        "(0: the total); --common N; --sort found|freq|length; --limit N.\n"
+        "combina and catena read completo unless --vocab says otherwise (ridotto,\n"
+        "completo, personale, completo+personale; --user-words FILE adds a file).\n"
+        "catena: --steps cambio,zeppa,scarto (default cambio); --limit N chains\n"
+        "(default 20), by their rarest word; the number of all shortest chains on\n"
+        "stderr.\n"
         "  --help, --version\n");
     return text;
 }

@@ -38,6 +38,9 @@ struct CliInvocation
 */
 namespace CliParser {
 
+//! Between the two values of an option that takes two (combina --join W1 W2).
+inline constexpr QChar kValueSeparator = QChar(0x1F);
+
 //! Every command, in the order the usage text lists them.
 const QList<CliCommand> &commands();
 

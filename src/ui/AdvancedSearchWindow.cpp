@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "AdvancedSearchWindow.h"
 
+#include "CompoundGamesPage.h"
 #include "ConstrainedAnagramPage.h"
 #include "PrintDialog.h"
 #include "RunFrame.h"
@@ -45,10 +46,14 @@ AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dial
     m_anagramPage->setObjectName(QStringLiteral("PaginaAnagrammi"));
     m_tabs->addTab(m_queryPage, QStringLiteral("Parole"));
     m_tabs->addTab(m_anagramPage, QStringLiteral("Anagrammi"));
+    m_gamesPage = new CompoundGamesPage(m_data, *m_frame, m_dialogs, m_tabs);
+    m_gamesPage->setObjectName(QStringLiteral("PaginaGiochiEnigmistici"));
+    m_tabs->addTab(m_gamesPage, QStringLiteral("Giochi enigmistici"));
     m_tabs->addTab(buildUserWordsTab(), QStringLiteral("Vocabolario personale"));
 
     connect(m_queryPage, &SearchPage::printRequested, this, &AdvancedSearchWindow::print);
     connect(m_anagramPage, &SearchPage::printRequested, this, &AdvancedSearchWindow::print);
+    connect(m_gamesPage, &SearchPage::printRequested, this, &AdvancedSearchWindow::print);
     for (SearchPage *page :
          {static_cast<SearchPage *>(m_queryPage), static_cast<SearchPage *>(m_anagramPage)}) {
         page->setHelpSection(QStringLiteral("ricerca-avanzata"));
@@ -56,6 +61,10 @@ AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dial
             HelpWindow::open(m_dialogs, this, m_helpPage, QStringLiteral("ricerca-avanzata"));
         });
     }
+    m_gamesPage->setHelpSection(QStringLiteral("giochi-enigmistici"));
+    connect(m_gamesPage, &SearchPage::helpRequested, this, [this] {
+        HelpWindow::open(m_dialogs, this, m_helpPage, QStringLiteral("giochi-enigmistici"));
+    });
 
     auto *foot = new QHBoxLayout;
     foot->addWidget(comment, 1);
@@ -220,6 +229,8 @@ void AdvancedSearchWindow::print(const QString &pageName, const QString &input,
     // The header names the tab the list comes from.
     const QString name = pageName == m_queryPage->objectName()
                              ? QStringLiteral("Ricerca avanzata - Parole")
+                         : pageName == m_gamesPage->objectName()
+                             ? QStringLiteral("Ricerca avanzata - Giochi enigmistici")
                              : QStringLiteral("Ricerca avanzata - Anagrammi");
     const FocusKeeper focus(m_queryPage->inputBox());
     PrintDialog dialog(m_dialogs, this);

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class CompoundGamesPage;
 class ConstrainedAnagramPage;
 class Dialogs;
 class QLabel;
@@ -19,8 +20,9 @@ class WindowSettings;
 class WordQueryPage;
 
 /*!
-    "Ricerca avanzata": the word query and the constrained anagrams on two
-    tabs, each with its result list and its Salva, Copia and Stampa, the run
+    "Ricerca avanzata": the word query, the constrained anagrams and the
+    compound games with the word ladders on three tabs, each with its result
+    list and its Salva, Copia and Stampa, the run
     frame's time, progress and Stop at the foot of the window, and a third tab
     where the user keeps the personal vocabulary (add, remove, import a text
     file). The user's words are written to their file at every change, and a
@@ -62,6 +64,7 @@ private:
     RunFrame *m_frame;
     WordQueryPage *m_queryPage;
     ConstrainedAnagramPage *m_anagramPage;
+    CompoundGamesPage *m_gamesPage;
     QListWidget *m_userList = nullptr;
     QLineEdit *m_userWordEdit = nullptr;
     QLabel *m_userNote = nullptr;

@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The VerBix developers
+// Every instance of a scheme among the keys of an index.
+#include "FinderSupport.h"
+
+#include <algorithm>
+
+using namespace FinderSupport;
+using CompoundFinder::Bounds;
+using CompoundFinder::Outcome;
+
+namespace {
+
+constexpr std::uint32_t kNone = KeyTrie::kNone;
+using Stack = std::vector<std::array<std::uint32_t, 3>>;
+
+bool lengthFits(int length, const Bounds &bounds)
+{
+    return length >= bounds.totalMin && length <= bounds.totalMax;
+}
+
+/*
+    Sciarade and incatenate: from the masks of the total's beginnings and endings that are keys,
+    which the index keeps with the keys themselves. Each cut gives a different line, so
+    nothing is gathered.
+*/
+Outcome scanByMasks(const CompoundIndex &index, CompoundScheme scheme, const Bounds &bounds,
+                    KeyMatchVisitor &visitor)
+{
+    const bool sciarada = scheme == CompoundScheme::Sciarada;
+    Progress progress(visitor);
+    for (std::uint32_t total = 0; total < index.keyCount(); ++total) {
+        if (progress.step())
+            return Outcome::Stopped;
+        const std::uint64_t beginnings = index.prefixMask(total);
+        const std::uint64_t endings = index.suffixMask(total);
+        const std::uint64_t cuts = sciarada ? beginnings & endings : beginnings;
+        if (cuts == 0 || endings == 0)
+            continue;
+        const Codes t = index.key(total);
+        if (!lengthFits(int(t.size()), bounds))
+            continue;
+        KeyMatch m;
+        m.total = total;
+        m.scheme = scheme;
+        if (sciarada) {
+            for (std::uint64_t c = cuts; c; c &= c - 1) {
+                const auto j = std::size_t(std::countr_zero(c));
+                m.part1 = index.prefixKey(total, int(j));
+                m.part2 = index.suffixKey(total, int(j));
+                if (!visitor.match(m))
+                    return Outcome::Refused;
+            }
+            continue;
+        }
+        // Part1 = t[:a], part2 = t[s:], Z = t[s:a].
+        for (std::uint64_t as = beginnings; as; as &= as - 1) {
+            const int a = std::countr_zero(as);
+            const std::uint64_t starts = endings & ((std::uint64_t(1) << a) - 1);
+            if (starts == 0)
+                continue;
+            m.part1 = index.prefixKey(total, a);
+            for (std::uint64_t ss = starts; ss; ss &= ss - 1) {
+                const int s = std::countr_zero(ss);
+                if (a - s < bounds.keyMin || a - s > bounds.keyMax)
+                    continue;
+                m.part2 = index.suffixKey(total, s);
+                m.keyStart = std::uint8_t(s);
+                m.keyLength = std::uint8_t(a - s);
+                if (!visitor.match(m))
+                    return Outcome::Refused;
+            }
+        }
+    }
+    return Outcome::Completed;
+}
+
+/*
+    Alterne, incastri and intarsi: the total is cut in blocks that belong to the first and the
+    second part in turn, each part's blocks read down the forward trie as the total's letters
+    come. What the walks have reached after a beginning of the total depends on that beginning
+    alone, so all totals are taken together in one walk down the trie: each node carries the
+    states (block, first part's node, second part's node) its beginning leads to, and a key's
+    node lists the states whose last block is done with both parts ending on keys.
+*/
+Outcome scanInterleaved(const CompoundIndex &index, CompoundScheme scheme, const Bounds &bounds,
+                        KeyMatchVisitor &visitor)
+{
+    const KeyTrie &trie = index.forward();
+    const int blocks = blocksOf(scheme, bounds.pieces);
+    Progress progress(visitor);
+    Batch batch(index, scheme);
+    struct State
+    {
+        std::uint32_t first;
+        std::uint32_t second;
+        std::uint32_t block;
+    };
+    struct Frame
+    {
+        std::uint32_t node;
+        std::uint32_t depth;
+        std::uint32_t statesBegin;
+        std::uint32_t statesEnd;
+        std::uint32_t nextChild;
+        std::uint32_t childEnd;
+    };
+    std::vector<State> states;
+    std::vector<Frame> frames;
+    const std::uint32_t rootFirst = trie.firstChild(KeyTrie::root());
+    frames.push_back(
+        {KeyTrie::root(), 0, 0, 0, rootFirst, rootFirst + childCount(trie, KeyTrie::root())});
+    while (!frames.empty()) {
+        Frame &frame = frames.back();
+        if (frame.nextChild == frame.childEnd) {
+            states.resize(frame.statesBegin);
+            frames.pop_back();
+            continue;
+        }
+        const std::uint32_t node = frame.nextChild++;
+        const std::uint32_t depth = frame.depth + 1;
+        const std::uint8_t code = trie.codeOf(node);
+        const auto begin = std::uint32_t(states.size());
+        // A state still needs a letter for each block after its own.
+        const int height = trie.height(node);
+        if (depth == 1) {
+            states.push_back({node, KeyTrie::root(), 0});
+        } else {
+            for (std::uint32_t i = frame.statesBegin; i < frame.statesEnd; ++i) {
+                const State s = states[i];
+                const bool firstOwns = s.block % 2 == 0;
+                // The letter goes on with the block, or starts the next one.
+                const std::uint32_t same = int(s.block) + 1 + height >= blocks
+                                               ? trie.child(firstOwns ? s.first : s.second, code)
+                                               : kNone;
+                if (same != kNone)
+                    states.push_back(firstOwns ? State{same, s.second, s.block}
+                                               : State{s.first, same, s.block});
+                // A part whose last block ends here must end on a key.
+                if (int(s.block) + 2 + height >= blocks && int(s.block) + 1 < blocks &&
+                    (int(s.block) + 2 < blocks ||
+                     trie.isTerminal(firstOwns ? s.first : s.second))) {
+                    const std::uint32_t other = trie.child(firstOwns ? s.second : s.first, code);
+                    if (other != kNone)
+                        states.push_back(firstOwns ? State{s.first, other, s.block + 1}
+                                                   : State{other, s.second, s.block + 1});
+                }
+            }
+        }
+        const auto end = std::uint32_t(states.size());
+        if (trie.isTerminal(node)) {
+            if (progress.step())
+                return Outcome::Stopped;
+            if (int(depth) >= bounds.totalMin && int(depth) <= bounds.totalMax) {
+                const std::uint32_t total = trie.keyAt(node);
+                for (std::uint32_t i = begin; i < end; ++i) {
+                    const State &s = states[i];
+                    if (int(s.block) == blocks - 1 && trie.isTerminal(s.first) &&
+                        trie.isTerminal(s.second))
+                        batch.add(trie.keyAt(s.first), trie.keyAt(s.second), total);
+                }
+                if (!batch.flush(visitor))
+                    return Outcome::Refused;
+            }
+        }
+        const std::uint32_t children = childCount(trie, node);
+        if (children > 0 && int(depth) < bounds.totalMax) {
+            const std::uint32_t first = trie.firstChild(node);
+            frames.push_back({node, depth, begin, end, first, first + children});
+        } else {
+            states.resize(begin);
+        }
+    }
+    return Outcome::Completed;
+}
+
+/*
+    Lucchetti (XZ / ZY = XY) and biscarti iniziali (ZX / ZY = XY), driven by the first part cut
+    in two, p = part1[:j] and s = part1[j:]. The strings y with p + y and s + y both keys are
+    found by walking the subtries of p and s in step: for the lucchetto p + y is the total and
+    s + y the second part, for the biscarto iniziale the other way round.
+*/
+Outcome scanCutInStep(const CompoundIndex &index, CompoundScheme scheme, const Bounds &bounds,
+                      KeyMatchVisitor &visitor)
+{
+    const KeyTrie &trie = index.forward();
+    const bool lucchetto = scheme == CompoundScheme::Lucchetto;
+    Progress progress(visitor);
+    Direct batch(visitor, scheme);
+    Stack stack;
+    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> path;
+    for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
+        if (progress.step())
+            return Outcome::Stopped;
+        const Codes w = index.key(part1);
+        const int length = int(w.size());
+        path[0] = KeyTrie::root();
+        for (int i = 0; i < length; ++i)
+            path[std::size_t(i + 1)] = trie.child(path[std::size_t(i)], w[std::size_t(i)]);
+        for (int j = 1; j < length; ++j) {
+            const int z = lucchetto ? length - j : j;
+            if (z < bounds.keyMin || z > bounds.keyMax)
+                continue;
+            const std::uint32_t rest = walk(trie, KeyTrie::root(), w.subspan(std::size_t(j)));
+            if (rest == kNone)
+                continue;
+            inStep(
+                trie, path[std::size_t(j)], rest, [](std::uint32_t) { return true; },
+                [&](std::uint32_t x, std::uint32_t y, int) {
+                    if (!trie.isTerminal(x) || !trie.isTerminal(y))
+                        return;
+                    if (lucchetto)
+                        batch.add(part1, trie.keyAt(y), trie.keyAt(x), j, length - j);
+                    else
+                        batch.add(part1, trie.keyAt(x), trie.keyAt(y), 0, j);
+                },
+                stack, CompoundIndex::kMaxKeyLength);
+        }
+        if (!batch.flush(visitor))
+            return Outcome::Refused;
+    }
+    return Outcome::Completed;
+}
+
+// Lucchetti riflessi (XZ / Z'Y = XY): for each ending Z of the first part whose reversal begins
+// a key, the subtries of X and Z' walked in step give Y.
+Outcome scanRiflesso(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
+{
+    const KeyTrie &trie = index.forward();
+    Progress progress(visitor);
+    Direct batch(visitor, CompoundScheme::Riflesso);
+    Stack stack;
+    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> path;
+    for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
+        if (progress.step())
+            return Outcome::Stopped;
+        const Codes w = index.key(part1);
+        const int length = int(w.size());
+        path[0] = KeyTrie::root();
+        for (int i = 0; i < length; ++i)
+            path[std::size_t(i + 1)] = trie.child(path[std::size_t(i)], w[std::size_t(i)]);
+        std::uint32_t reversal = KeyTrie::root();
+        for (int m = 1; m < length && m <= bounds.keyMax; ++m) {
+            reversal = trie.child(reversal, w[std::size_t(length - m)]);
+            if (reversal == kNone)
+                break;
+            if (m < bounds.keyMin)
+                continue;
+            inStep(
+                trie, path[std::size_t(length - m)], reversal, [](std::uint32_t) { return true; },
+                [&](std::uint32_t x, std::uint32_t y, int) {
+                    if (trie.isTerminal(x) && trie.isTerminal(y))
+                        batch.add(part1, trie.keyAt(y), trie.keyAt(x), length - m, m);
+                },
+                stack, CompoundIndex::kMaxKeyLength);
+        }
+        if (!batch.flush(visitor))
+            return Outcome::Refused;
+    }
+    return Outcome::Completed;
+}
+
+/*
+    Biscarti finali (XZ / YZ = XY), driven by the total cut as X = total[:k] and Y = total[k:]:
+    the subtries of X and Y walked in step give the Z with XZ and YZ both keys.
+*/
+Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
+{
+    const KeyTrie &trie = index.forward();
+    Progress progress(visitor);
+    Direct batch(visitor, CompoundScheme::BiscartoFinale);
+    Stack stack;
+    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> path;
+    for (std::uint32_t total = 0; total < index.keyCount(); ++total) {
+        if (progress.step())
+            return Outcome::Stopped;
+        const Codes t = index.key(total);
+        const int length = int(t.size());
+        if (!lengthFits(length, bounds))
+            continue;
+        path[0] = KeyTrie::root();
+        for (int i = 0; i < length; ++i)
+            path[std::size_t(i + 1)] = trie.child(path[std::size_t(i)], t[std::size_t(i)]);
+        for (int k = 1; k < length; ++k) {
+            const std::uint32_t y = walk(trie, KeyTrie::root(), t.subspan(std::size_t(k)));
+            if (y == kNone)
+                continue;
+            inStep(
+                trie, path[std::size_t(k)], y, [](std::uint32_t) { return true; },
+                [&](std::uint32_t a, std::uint32_t b, int depth) {
+                    if (depth >= bounds.keyMin && trie.isTerminal(a) && trie.isTerminal(b))
+                        batch.add(trie.keyAt(a), trie.keyAt(b), total, k, depth);
+                },
+                stack, bounds.keyMax);
+        }
+        if (!batch.flush(visitor))
+            return Outcome::Refused;
+    }
+    return Outcome::Completed;
+}
+
+/*
+    Cerniere (ZX / YZ = XY), driven by the first part cut as Z = part1[:j] and X = part1[j:].
+    X must begin a longer key (the total XY) and Z end one (the second part YZ). On the side
+    with fewer keys, Y is found by walking the subtrie in step with the trie from its root (Y
+    begins a key): below X, where X + Y is a key, Y must go on with Z to a key; or the same on
+    the reversed trie below Z, Y read backwards and going on with X.
+*/
+Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
+{
+    const KeyTrie &forward = index.forward();
+    const KeyTrie &reversed = index.reversed();
+    Progress progress(visitor);
+    Direct batch(visitor, CompoundScheme::Cerniera);
+    Stack stack;
+    for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
+        if (progress.step())
+            return Outcome::Stopped;
+        const Codes w = index.key(part1);
+        const int length = int(w.size());
+        for (int j = bounds.keyMin; j < length && j <= bounds.keyMax; ++j) {
+            const std::uint32_t x = walk(forward, KeyTrie::root(), w.subspan(std::size_t(j)));
+            if (x == kNone || childCount(forward, x) == 0)
+                continue;
+            const std::uint32_t z =
+                walkBackwards(reversed, KeyTrie::root(), w.first(std::size_t(j)));
+            if (z == kNone || childCount(reversed, z) == 0)
+                continue;
+            const Codes xs = w.subspan(std::size_t(j));
+            const Codes zs = w.first(std::size_t(j));
+            if (forward.rangeEnd(x) - forward.rangeBegin(x) <=
+                reversed.rangeEnd(z) - reversed.rangeBegin(z)) {
+                // Y below X, read from the root in step: where X + Y is a key, Y goes on with Z.
+                inStep(
+                    forward, x, KeyTrie::root(), [](std::uint32_t) { return true; },
+                    [&](std::uint32_t t, std::uint32_t y, int) {
+                        if (!forward.isTerminal(t))
+                            return;
+                        const std::uint32_t n = walk(forward, y, zs);
+                        if (n != kNone && forward.isTerminal(n))
+                            batch.add(part1, forward.keyAt(n), forward.keyAt(t), 0, j);
+                    },
+                    stack, CompoundIndex::kMaxKeyLength);
+            } else {
+                // The same backwards: Y read from the end below Z in the reversed trie.
+                inStep(
+                    reversed, z, KeyTrie::root(), [](std::uint32_t) { return true; },
+                    [&](std::uint32_t p2, std::uint32_t y, int) {
+                        if (!reversed.isTerminal(p2))
+                            return;
+                        const std::uint32_t n = walkBackwards(reversed, y, xs);
+                        if (n != kNone && reversed.isTerminal(n))
+                            batch.add(part1, reversed.keyAt(p2), reversed.keyAt(n), 0, j);
+                    },
+                    stack, CompoundIndex::kMaxKeyLength);
+            }
+        }
+        if (!batch.flush(visitor))
+            return Outcome::Refused;
+    }
+    return Outcome::Completed;
+}
+
+Outcome scanBiscarto(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
+{
+    Progress progress(visitor);
+    Batch batch(index, CompoundScheme::Biscarto);
+    for (std::uint32_t total = 0; total < index.keyCount(); ++total) {
+        if (progress.step(100))
+            return Outcome::Stopped;
+        if (index.keyLength(total) < 2 || !lengthFits(index.keyLength(total), bounds))
+            continue;
+        biscartoSplit(index, total, bounds, batch);
+        if (!batch.flush(visitor))
+            return Outcome::Refused;
+    }
+    return Outcome::Completed;
+}
+
+} // namespace
+
+namespace CompoundFinder {
+
+Outcome scan(const CompoundIndex &index, CompoundScheme scheme, const Bounds &bounds,
+             KeyMatchVisitor &visitor)
+{
+    switch (scheme) {
+    case CompoundScheme::Sciarada:
+    case CompoundScheme::Incatenata:
+        return scanByMasks(index, scheme, bounds, visitor);
+    case CompoundScheme::Alterna:
+    case CompoundScheme::Incastro:
+    case CompoundScheme::Intarsio:
+        return scanInterleaved(index, scheme, bounds, visitor);
+    case CompoundScheme::Lucchetto:
+    case CompoundScheme::BiscartoIniziale:
+        return scanCutInStep(index, scheme, bounds, visitor);
+    case CompoundScheme::Riflesso:
+        return scanRiflesso(index, bounds, visitor);
+    case CompoundScheme::Cerniera:
+        return scanCerniera(index, bounds, visitor);
+    case CompoundScheme::Biscarto:
+        return scanBiscarto(index, bounds, visitor);
+    case CompoundScheme::BiscartoFinale:
+        return scanFinale(index, bounds, visitor);
+    }
+    return Outcome::Completed;
+}
+
+} // namespace CompoundFinder
