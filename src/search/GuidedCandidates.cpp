@@ -7,7 +7,7 @@
 
 void GuidedCandidates::scan(const WordList &vocabulary, QStringView letters)
 {
-    letters.truncate(LetterAlphabet::kMaxLetters);
+    letters = letters.first(qMin<qsizetype>(letters.size(), LetterAlphabet::kMaxLetters));
     m_vocabulary = &vocabulary;
     m_alphabet = std::make_unique<LetterAlphabet>(letters);
     m_counts.clear();
@@ -40,8 +40,9 @@ RunResult GuidedCandidates::list(QStringView remaining, const Filter &filter,
         return result; // not letters of the phrase: no word fits them
     const WordList &list = *m_vocabulary;
     const qsizetype shortest = qMax(filter.minLength, 1);
-    const qsizetype longest =
-        filter.maxLength > 0 ? qMin<qsizetype>(filter.maxLength, remaining.size()) : remaining.size();
+    const qsizetype longest = filter.maxLength > 0
+                                  ? qMin<qsizetype>(filter.maxLength, remaining.size())
+                                  : remaining.size();
     ResultRow row;
     for (std::size_t k = 0; k < m_indices.size(); ++k) {
         if (k % kPumpInterval == 0 && k > 0 && sink.pump(result.count)) {

@@ -77,6 +77,10 @@ GuidedAnagramPage::GuidedAnagramPage(AdvancedSearchData &data, RunFrame &frame, 
             [this] { undo(); });
     addKeys(QKeySequence(Qt::Key_Delete), Qt::WidgetShortcut, m_workList,
             [this] { removeSelected(); });
+    addKeys(QKeySequence(Qt::ALT | Qt::Key_C), Qt::WidgetWithChildrenShortcut, this,
+            [this] { m_completeButton->click(); });
+    addKeys(QKeySequence(Qt::ALT | Qt::Key_O), Qt::WidgetWithChildrenShortcut, this,
+            [this] { m_keepButton->click(); });
 
     vocabularyChanged();
 }
@@ -84,8 +88,10 @@ GuidedAnagramPage::GuidedAnagramPage(AdvancedSearchData &data, RunFrame &frame, 
 QLayout *GuidedAnagramPage::buildWorkColumn()
 {
     auto *column = new QVBoxLayout;
-    column->addWidget(new QLabel(QStringLiteral("Parola / frase da anagrammare:"), this));
+    auto *phraseLabel = new QLabel(QStringLiteral("&Parola / frase da anagrammare:"), this);
+    column->addWidget(phraseLabel);
     m_phraseEdit = named(new QLineEdit(this), "EditFraseAG");
+    phraseLabel->setBuddy(m_phraseEdit);
     m_phraseEdit->setMaxLength(GuidedAnagram::kMaxPhraseLength);
     column->addWidget(m_phraseEdit);
     m_noteLabel = named(new QLabel(this), "NotaAG");
@@ -99,8 +105,10 @@ QLayout *GuidedAnagramPage::buildWorkColumn()
     remainingRow->addWidget(m_remainingLabel, 1);
     column->addLayout(remainingRow);
 
-    column->addWidget(new QLabel(QStringLiteral("Frase in costruzione:"), this));
+    auto *workLabel = new QLabel(QStringLiteral("Frase in co&struzione:"), this);
+    column->addWidget(workLabel);
     m_workList = named(new QListWidget(this), "FraseAG");
+    workLabel->setBuddy(m_workList);
     m_workList->setFlow(QListView::LeftToRight);
     m_workList->setWrapping(true);
     m_workList->setSpacing(4);
@@ -108,12 +116,12 @@ QLayout *GuidedAnagramPage::buildWorkColumn()
     m_workList->setSelectionMode(QAbstractItemView::SingleSelection);
     column->addWidget(m_workList);
 
-    auto *left = stepButton(named(new QPushButton(QStringLiteral("Sposta a sinistra"), this),
-                                  "SinistraAG"),
-                            QStringLiteral("Sposta la parola scelta a sinistra (Alt+Sinistra)"));
-    auto *right = stepButton(named(new QPushButton(QStringLiteral("Sposta a destra"), this),
-                                   "DestraAG"),
-                             QStringLiteral("Sposta la parola scelta a destra (Alt+Destra)"));
+    auto *left =
+        stepButton(named(new QPushButton(QStringLiteral("Sposta a sinistra"), this), "SinistraAG"),
+                   QStringLiteral("Sposta la parola scelta a sinistra (Alt+Sinistra)"));
+    auto *right =
+        stepButton(named(new QPushButton(QStringLiteral("Sposta a destra"), this), "DestraAG"),
+                   QStringLiteral("Sposta la parola scelta a destra (Alt+Destra)"));
     auto *back = stepButton(named(new QPushButton(QStringLiteral("Togli"), this), "TogliAG"),
                             QStringLiteral("Rimette le lettere della parola scelta fra le "
                                            "rimanenti (Canc)"));
@@ -126,15 +134,15 @@ QLayout *GuidedAnagramPage::buildWorkColumn()
         moves->addWidget(button);
     column->addLayout(moves);
 
-    column->addWidget(new QLabel(QStringLiteral("Passi (un clic torna a quel passo):"), this));
+    auto *historyLabel = new QLabel(QStringLiteral("Passi (&un clic torna a quel passo):"), this);
+    column->addWidget(historyLabel);
     m_historyList = named(new QListWidget(this), "PassiAG");
+    historyLabel->setBuddy(m_historyList);
     m_historyList->setSelectionMode(QAbstractItemView::SingleSelection);
     column->addWidget(m_historyList, 1);
 
     connect(m_phraseEdit, &QLineEdit::textChanged, this, &GuidedAnagramPage::phraseChanged);
-    connect(m_phraseEdit, &QLineEdit::returnPressed, this, [this] {
-        m_candidateView->setFocus();
-    });
+    connect(m_phraseEdit, &QLineEdit::returnPressed, this, [this] { m_candidateView->setFocus(); });
     connect(left, &QPushButton::clicked, this, [this] { moveSelected(-1); });
     connect(right, &QPushButton::clicked, this, [this] { moveSelected(1); });
     connect(back, &QPushButton::clicked, this, &GuidedAnagramPage::removeSelected);
@@ -161,7 +169,7 @@ QLayout *GuidedAnagramPage::buildCandidateColumn()
     m_filterEdit->setToolTip(QStringLiteral("Come nella scheda \u00ABParole\u00BB: + vocale, "
                                             "- consonante, ? una lettera, * un gruppo, "
                                             "[abc] una delle lettere, [^abc] nessuna di esse"));
-    form->addRow(QStringLiteral("Filtro:"), m_filterEdit);
+    form->addRow(QStringLiteral("&Filtro:"), m_filterEdit);
     m_filterNote = named(new QLabel(this), "NotaFiltroAG");
     m_filterNote->setWordWrap(true);
     form->addRow(m_filterNote);
@@ -197,13 +205,15 @@ QLayout *GuidedAnagramPage::buildCandidateColumn()
     auto *column = new QVBoxLayout;
     column->addLayout(form);
     auto *heading = new QHBoxLayout;
-    heading->addWidget(new QLabel(QStringLiteral("Parole che entrano:"), this));
+    auto *wordsLabel = new QLabel(QStringLiteral("Parole che &entrano:"), this);
+    heading->addWidget(wordsLabel);
     m_candidateTotal = named(new QLabel(RunTexts::total(0), this), "TotaleParoleAG");
     m_candidateTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     heading->addWidget(m_candidateTotal, 1);
     column->addLayout(heading);
     m_candidateModel = new ResultListModel(this);
     m_candidateView = resultView(m_candidateModel, "ParoleAG", this, false);
+    wordsLabel->setBuddy(m_candidateView);
     m_candidateView->setToolTip(QStringLiteral("Invio o doppio clic: aggiunge la parola"));
     // Each word with its rank, whatever else the window's lists show.
     if (auto *delegate = qobject_cast<RankColumnDelegate *>(m_candidateView->itemDelegate()))
@@ -214,9 +224,7 @@ QLayout *GuidedAnagramPage::buildCandidateColumn()
     connect(m_vocabularyBox, &QComboBox::currentIndexChanged, this,
             &GuidedAnagramPage::vocabularyChanged);
     connect(m_filterEdit, &QLineEdit::textChanged, this, &GuidedAnagramPage::updateCandidates);
-    connect(m_filterEdit, &QLineEdit::returnPressed, this, [this] {
-        m_candidateView->setFocus();
-    });
+    connect(m_filterEdit, &QLineEdit::returnPressed, this, [this] { m_candidateView->setFocus(); });
     for (QSpinBox *edit : {m_minEdit, m_maxEdit, m_thresholdBox})
         connect(edit, &QSpinBox::valueChanged, this, &GuidedAnagramPage::updateCandidates);
     connect(m_commonBox, &QCheckBox::toggled, this, &GuidedAnagramPage::updateCandidates);
@@ -233,7 +241,6 @@ QLayout *GuidedAnagramPage::buildKeptColumn()
     m_completeButton = stepButton(
         named(new QPushButton(QStringLiteral("Completa"), this), "CompletaAG"),
         QStringLiteral("Gli anagrammi delle lettere rimanenti, dal pi\u00F9 comune (Alt+C)"));
-    m_completeButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
     completeRow->addWidget(m_completeButton);
     completeRow->addWidget(new QLabel(QStringLiteral("in 1 -"), this));
     m_wordsEdit = named(new QSpinBox(this), "NumeroParoleAG");
@@ -254,14 +261,16 @@ QLayout *GuidedAnagramPage::buildKeptColumn()
     m_completionView->installEventFilter(this);
     column->addWidget(m_completionView, 2);
 
-    m_keepButton = stepButton(named(new QPushButton(QStringLiteral("Conserva"), this), "ConservaAG"),
-                              QStringLiteral("Aggiunge l'anagramma completo agli anagrammi "
-                                             "conservati (Alt+O)"));
-    m_keepButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
+    m_keepButton =
+        stepButton(named(new QPushButton(QStringLiteral("Conserva"), this), "ConservaAG"),
+                   QStringLiteral("Aggiunge l'anagramma completo agli anagrammi "
+                                  "conservati (Alt+O)"));
     column->addWidget(m_keepButton);
-    column->addWidget(new QLabel(QStringLiteral("Anagrammi conservati:"), this));
+    auto *keptLabel = new QLabel(QStringLiteral("Anagrammi conser&vati:"), this);
+    column->addWidget(keptLabel);
     m_keptModel = new ResultListModel(this);
     m_keptView = resultView(m_keptModel, "ConservatiAG", this, false);
+    keptLabel->setBuddy(m_keptView);
     column->addWidget(m_keptView, 1);
     auto *links = new QHBoxLayout;
     auto *afa = stepButton(named(new QPushButton(QStringLiteral("Invia ad AFA"), this), "AfaAG"),
@@ -278,8 +287,7 @@ QLayout *GuidedAnagramPage::buildKeptColumn()
         [this] { return m_keptModel; }));
 
     connect(m_completeButton, &QPushButton::clicked, this, &GuidedAnagramPage::complete);
-    connect(m_completionView, &QListView::doubleClicked, this,
-            &GuidedAnagramPage::takeCompletion);
+    connect(m_completionView, &QListView::doubleClicked, this, &GuidedAnagramPage::takeCompletion);
     connect(m_keepButton, &QPushButton::clicked, this, &GuidedAnagramPage::keep);
     connect(afa, &QPushButton::clicked, this, &GuidedAnagramPage::sendToAfa);
     connect(board, &QPushButton::clicked, this, &GuidedAnagramPage::useBoard);
@@ -321,8 +329,7 @@ void GuidedAnagramPage::vocabularyChanged()
     m_vocabulary.emplace(
         m_data.vocabulary(Vocabulary::Choice(qMax(0, m_vocabularyBox->currentIndex()))));
     m_candidateModel->clear();
-    m_candidateModel->setFormat(
-        std::make_shared<WordsFormat>(std::vector{m_vocabulary->source()}));
+    m_candidateModel->setFormat(std::make_shared<WordsFormat>(std::vector{m_vocabulary->source()}));
     m_candidates.scan(m_vocabulary->list(), m_guide.letters());
     showStep();
 }
@@ -335,9 +342,8 @@ void GuidedAnagramPage::showStep(int selectWord)
     else if (m_guide.letters().isEmpty())
         m_remainingLabel->clear();
     else
-        m_remainingLabel->setText(QStringLiteral("%1 (%2)")
-                                      .arg(GuidedAnagram::grouped(remaining))
-                                      .arg(remaining.size()));
+        m_remainingLabel->setText(
+            QStringLiteral("%1 (%2)").arg(GuidedAnagram::grouped(remaining)).arg(remaining.size()));
 
     m_workList->clear();
     m_workList->addItems(m_guide.words());
@@ -382,14 +388,13 @@ void GuidedAnagramPage::updateCandidates()
         RowListSink sink(rows);
         m_candidates.list(m_guide.remaining(), filter, sink);
     });
-    m_candidateModel->setShape(
-        {kOrders[qBound(0, m_orderBox->currentIndex(), 2)], m_commonBox->isChecked(),
-         std::uint32_t(m_thresholdBox->value())});
+    m_candidateModel->setShape({kOrders[qBound(0, m_orderBox->currentIndex(), 2)],
+                                m_commonBox->isChecked(), std::uint32_t(m_thresholdBox->value())});
     const int shown = int(m_candidateModel->lineCount());
-    m_candidateTotal->setText(m_candidateModel->filtered()
-                                  ? RunTexts::total(m_candidateModel->kept(),
-                                                    m_candidateModel->results(), true, false)
-                                  : RunTexts::total(shown));
+    m_candidateTotal->setText(
+        m_candidateModel->filtered()
+            ? RunTexts::total(m_candidateModel->kept(), m_candidateModel->results(), true, false)
+            : RunTexts::total(shown));
     if (shown > 0)
         m_candidateView->setCurrentIndex(m_candidateModel->index(0));
 }
@@ -470,6 +475,13 @@ void GuidedAnagramPage::complete()
     RunOptions options;
     options.letEventsRunFirst = true;
     options.afterStop = RunOptions::AfterStop::WriteTime;
+    options.completed = [this] {
+        // As the anagram lists end a run: the last blank line goes.
+        m_completionModel->edit([](RowList &rows) {
+            if (!rows.isEmpty() && rows.kindAt(rows.count() - 1) == ResultRow::Kind::Blank)
+                rows.removeLast();
+        });
+    };
     const Vocabulary vocabulary = *m_vocabulary;
     m_frame.run(
         m_report, m_counter,
