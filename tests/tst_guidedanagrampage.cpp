@@ -118,6 +118,7 @@ private slots:
     void wordsOnOfferFollowTheFilter();
     void completeListsTheEnginesAnagrams_data();
     void completeListsTheEnginesAnagrams();
+    void completionThatSpellsTheLettersIsListed();
     void movesUndoAndHistory();
     void keptListGoesToAfaBoardAndFile();
 
@@ -354,6 +355,18 @@ void TestGuidedAnagramPage::completeListsTheEnginesAnagrams()
     QCOMPARE(lines(w, u"CompletamentiAG"_s), expected);
     QVERIFY(search.count() > 0);
     QCOMPARE(child<QLabel>(w, u"TotaleCompletaAG"_s)->text(), u"Totale: %1"_s.arg(search.count()));
+}
+
+void TestGuidedAnagramPage::completionThatSpellsTheLettersIsListed()
+{
+    // The letters left, in order, read "amo": a word of the list, which the anagram page would
+    // leave out as the typed text itself; here nothing was typed that way, so it is listed.
+    QWidget *w = openTab();
+    child<QComboBox>(w, u"TipoVocAG"_s)->setCurrentIndex(1);
+    type(u"O, ma!"_s);
+    QTest::mouseClick(child<QPushButton>(w, u"CompletaAG"_s), Qt::LeftButton);
+    QVERIFY2(lines(w, u"CompletamentiAG"_s).contains(u"amo"_s),
+             qPrintable(lines(w, u"CompletamentiAG"_s).join(u'|')));
 }
 
 void TestGuidedAnagramPage::movesUndoAndHistory()
