@@ -8,6 +8,7 @@
 #include "lexicon/Lexicon.h"
 #include "search/AnagramSearch.h"
 #include "search/RowListSink.h"
+#include "search/WordFormat.h"
 #include "search/WordsFormat.h"
 #include "tools/AfaWindow.h"
 #include "widgets/Dialogs.h"
@@ -329,7 +330,7 @@ void GuidedAnagramPage::vocabularyChanged()
     m_vocabulary.emplace(
         m_data.vocabulary(Vocabulary::Choice(qMax(0, m_vocabularyBox->currentIndex()))));
     m_candidateModel->clear();
-    m_candidateModel->setFormat(std::make_shared<WordsFormat>(std::vector{m_vocabulary->source()}));
+    m_candidateModel->setFormat(std::make_shared<WordFormat>(std::vector{m_vocabulary->source()}));
     m_candidates.scan(m_vocabulary->list(), m_guide.letters());
     showStep();
 }
