@@ -355,6 +355,19 @@ void TestGuidedAnagramPage::completeListsTheEnginesAnagrams()
     QCOMPARE(lines(w, u"CompletamentiAG"_s), expected);
     QVERIFY(search.count() > 0);
     QCOMPARE(child<QLabel>(w, u"TotaleCompletaAG"_s)->text(), u"Totale: %1"_s.arg(search.count()));
+
+    // A double-click on the last anagram takes it whole: nothing remains.
+    int lastLine = int(expected.size()) - 1;
+    while (lastLine >= 0 && (expected[lastLine].isEmpty() || expected[lastLine].startsWith(u'-')))
+        --lastLine;
+    QVERIFY(lastLine >= 0);
+    auto *list = child<QListView>(w, u"CompletamentiAG"_s);
+    const QModelIndex last = list->model()->index(lastLine, 0);
+    list->scrollTo(last);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(last).center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(last).center());
+    QCOMPARE(child<QLabel>(w, u"RimanentiAG"_s)->text(), u"Anagramma completo"_s);
+    QCOMPARE(items(w, u"FraseAG"_s), chosen + expected[lastLine].split(u' '));
 }
 
 void TestGuidedAnagramPage::completionThatSpellsTheLettersIsListed()
