@@ -44,6 +44,20 @@ QString settingKey(const QWidget *widget)
     return QLatin1StringView(RememberedSettings::kChoices) + widget->objectName();
 }
 
+// The remaining letters as the text the anagram search is given: each letter in capitals where
+// its capital reads back as it, so that the search, which leaves out a line that reads as the
+// typed text, leaves out none here (no line of the list's lower-case words reads as them).
+QString typedFor(const QString &remaining)
+{
+    QString typed = remaining;
+    for (QChar &c : typed) {
+        const QChar upper = c.toUpper();
+        if (upper.toLower() == c)
+            c = upper;
+    }
+    return typed;
+}
+
 QPushButton *stepButton(QPushButton *button, const QString &tip)
 {
     // Enter belongs to the lists and boxes of the page, never to a button that had the focus.
@@ -492,9 +506,7 @@ void GuidedAnagramPage::complete()
          }},
         *m_completionTotal,
         [&](ResultSink &sink) {
-            // The remaining letters in capitals: the search leaves out a line that reads as the
-            // typed text, and no line of lower-case words reads as them.
-            AnagramSearch search(vocabulary.list(), remaining.toUpper(), counts);
+            AnagramSearch search(vocabulary.list(), typedFor(remaining), counts);
             class Drop final : public ResultSink
             {
             public:
