@@ -5,14 +5,15 @@
 #include "lexicon/Lexicon.h"
 #include "search/RunTexts.h"
 #include "ui/MainWindow.h"
-#include "ui/SearchPage.h"
 #include "ui/RunFrame.h"
+#include "ui/SearchPage.h"
 #include "widgets/ResultPrinter.h"
 #include "widgets/UiTexts.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -363,6 +364,55 @@ private slots:
             row += board->index(0, column).data().toString();
         QCOMPARE(row, u"CITTÀ"_s);
         QCOMPARE(m_window->searchPage()->objectName(), u"Anagramma"_s); // the board leaves it
+    }
+
+    void guidedAnagramToTheBoard()
+    {
+        // In the "Anagramma guidato" tab: "roma" built and kept, then laid out on the board,
+        // which closes the window; a second window still lists what the first one kept.
+        QStringList kept;
+        QString problem;
+        const auto inGuidedTab = [this, &kept, &problem](bool build) {
+            QTimer::singleShot(0, m_window.get(), [&kept, &problem, build] {
+                QWidget *window = QApplication::activeModalWidget();
+                auto *page = window ? window->findChild<QWidget *>(u"PaginaGuidato"_s) : nullptr;
+                if (!page) {
+                    problem = u"no guided tab"_s;
+                    return;
+                }
+                window->findChild<QTabWidget *>(u"TabsRA"_s)->setCurrentWidget(page);
+                auto *keptView = page->findChild<QListView *>(u"ConservatiAG"_s);
+                if (build) {
+                    page->findChild<QComboBox *>(u"TipoVocAG"_s)->setCurrentIndex(1);
+                    page->findChild<QLineEdit *>(u"EditFraseAG"_s)->setText(u"Roma!"_s);
+                    page->findChild<QLineEdit *>(u"FiltroAG"_s)->setText(u"roma"_s);
+                    auto *words = page->findChild<QListView *>(u"ParoleAG"_s);
+                    const QRect first = words->visualRect(words->model()->index(0, 0));
+                    QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, first.center());
+                    QTest::mouseDClick(words->viewport(), Qt::LeftButton, {}, first.center());
+                    QTest::mouseClick(page->findChild<QPushButton *>(u"ConservaAG"_s),
+                                      Qt::LeftButton);
+                }
+                kept = rows(keptView);
+                if (build) {
+                    keptView->setCurrentIndex(keptView->model()->index(0, 0));
+                    QTest::mouseClick(page->findChild<QPushButton *>(u"LavagnaAG"_s),
+                                      Qt::LeftButton);
+                }
+                if (window->isVisible())
+                    window->close();
+            });
+            m_window->findChild<QAction *>(u"RicercaAvanzata1"_s)->trigger();
+        };
+        inGuidedTab(true);
+        QCOMPARE(problem, QString());
+        QCOMPARE(kept, QStringList{u"roma"_s});
+        QCOMPARE(child<QTabWidget>(u"PageControl1"_s)->currentWidget(),
+                 child<QWidget>(u"Lavagna"_s));
+        QCOMPARE(child<QLineEdit>(u"txtParolaL"_s)->text(), u"ROMA"_s);
+        kept.clear();
+        inGuidedTab(false);
+        QCOMPARE(kept, QStringList{u"roma"_s});
     }
 
     void letterSearch()

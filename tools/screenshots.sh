@@ -87,3 +87,24 @@ sleep 1
 xdotool mousemove --window "$window" 380 84 click 1
 xdotool key Down
 shot bisensi
+
+# "Ricerca avanzata", tab "Anagramma guidato": two words chosen by the filter, then "Completa".
+xdotool key alt+s
+sleep 0.5
+xdotool key r
+advanced=$(xdotool search --sync --onlyvisible --name '^Ricerca avanzata$' | head -n 1)
+xdotool windowfocus --sync "$advanced"
+sleep 0.5
+xdotool key ctrl+Tab ctrl+Tab ctrl+Tab
+sleep 0.5
+xdotool key alt+p
+xdotool type --delay 20 'il nome della rosa'
+for word in rosa nome; do
+    xdotool key alt+f ctrl+a
+    xdotool type --delay 20 "$word"
+    xdotool key Return Return
+done
+xdotool key alt+f ctrl+a BackSpace alt+c
+sleep 2
+import -window "$advanced" "$out/anagramma-guidato.png"
+echo "docs/anagramma-guidato.png"

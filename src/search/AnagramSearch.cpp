@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "AnagramSearch.h"
 
+#include "LetterAlphabet.h"
+
 #include "lexicon/Collation.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/StringUtils.h"
@@ -15,89 +17,7 @@
 
 namespace {
 
-using Counts = std::uint64_t;
-
-/*
-    Letter counts over the alphabet of one letter string, packed into one
-    machine word. Each distinct character of the letter string owns a field just
-    wide enough for its count there, followed by a guard bit. The letter string
-    has at most 26 characters, and a character that occurs c times costs
-    bit_width(c) + 1 bits, at most 2 per character: 52 bits at most.
-
-    With the guard bits set, subtracting counts that fit leaves every guard bit
-    set and never borrows across fields; a field that goes below zero clears its
-    own guard bit. So "fits" and "what remains" are one subtraction each.
-*/
-class Alphabet final
-{
-public:
-    explicit Alphabet(QStringView letters) : m_symbol(1 << 16, -1)
-    {
-        std::vector<int> counts;
-        for (const QChar c : letters) {
-            std::int8_t &s = m_symbol[c.unicode()];
-            if (s < 0) {
-                s = std::int8_t(counts.size());
-                counts.push_back(0);
-            }
-            ++counts[std::size_t(s)];
-        }
-        m_size = int(counts.size());
-        int offset = 0;
-        for (std::size_t s = 0; s < counts.size(); ++s) {
-            const int width = int(std::bit_width(unsigned(counts[s])));
-            m_unit[s] = Counts(1) << offset;
-            m_guard[s] = Counts(1) << (offset + width);
-            m_guards |= m_guard[s];
-            m_field[s] = ((Counts(1) << width) - 1) << offset;
-            m_fieldMax |= ((Counts(1) << width) - 1) << offset;
-            m_full += Counts(counts[s]) << offset;
-            offset += width + 1;
-        }
-    }
-
-    //! The counts of the whole letter string.
-    Counts full() const { return m_full; }
-    //! How many distinct characters the letter string has.
-    int size() const { return m_size; }
-    //! Whether counts hold at least one copy of letter s.
-    bool holds(Counts counts, int s) const { return (counts & m_field[s]) != 0; }
-
-    //! The counts of word into counts, or false when the word does not fit in the letters.
-    bool countsOf(QStringView word, Counts &counts) const
-    {
-        Counts rest = m_full | m_guards;
-        for (const QChar c : word) {
-            const int s = m_symbol[c.unicode()];
-            if (s < 0)
-                return false;
-            rest -= m_unit[s];
-            if (!(rest & m_guard[s]))
-                return false;
-        }
-        counts = m_full - (rest & ~m_guards);
-        return true;
-    }
-
-    //! Whether counts fit in rest, field by field.
-    bool fits(Counts rest, Counts counts) const
-    {
-        return (((rest | m_guards) - counts) & m_guards) == m_guards;
-    }
-
-    //! The guard bits of the fields that are not zero: the letters present.
-    Counts present(Counts counts) const { return (counts + m_fieldMax) & m_guards; }
-
-private:
-    std::vector<std::int8_t> m_symbol; // by UTF-16 code unit: the field, or -1
-    Counts m_unit[AnagramSearch::kMaxInputLength] = {};
-    Counts m_guard[AnagramSearch::kMaxInputLength] = {};
-    Counts m_field[AnagramSearch::kMaxInputLength] = {};
-    int m_size = 0;
-    Counts m_guards = 0;
-    Counts m_fieldMax = 0;
-    Counts m_full = 0;
-};
+using Counts = LetterAlphabet::Counts;
 
 /*
     The included words grouped by their counts: for each distinct counts, the
@@ -207,7 +127,7 @@ class AnagramSearch::Walk final
 public:
     //! The walk chooses among words, of which lineWords (the included words) are what the rows
     //! refer to.
-    Walk(AnagramSearch &search, const Alphabet &alphabet, const WordList &lineWords,
+    Walk(AnagramSearch &search, const LetterAlphabet &alphabet, const WordList &lineWords,
          std::vector<Counts> counts, ResultSink &sink)
         : m_search(search), m_alphabet(alphabet), m_lineWords(&lineWords),
           m_counts(std::move(counts)), m_index(m_counts), m_sink(sink)
@@ -521,7 +441,7 @@ private:
     using Pair = std::pair<int, int>;
 
     AnagramSearch &m_search;
-    const Alphabet &m_alphabet;
+    const LetterAlphabet &m_alphabet;
     const WordList *m_lineWords;
     std::vector<Counts> m_counts;
     CountsIndex m_index;
@@ -586,7 +506,7 @@ RunResult AnagramSearch::run(WordList &included, ResultSink &includedLines,
     // short-word table, then the letters. Counts are the packed form of FitsInLetters.
     const QString letters = letterString(m_typed);
     const qsizetype n = letters.size();
-    const Alphabet alphabet(letters);
+    const LetterAlphabet alphabet(letters);
     included.clear();
     std::vector<Counts> counts;
     std::vector<qsizetype> origins; // the vocabulary index of each included word
@@ -703,7 +623,7 @@ RunResult AnagramSearch::runConstrained(const WordList &included,
         excluded.append(constraintWord(word));
 
     // The other words: the included ones that pass every filter and fit what remains.
-    const Alphabet alphabet(rest);
+    const LetterAlphabet alphabet(rest);
     std::vector<Counts> counts;
     std::vector<qint64> keys;
     for (qsizetype i = 0; m_requiredFit && i < included.count(); ++i) {

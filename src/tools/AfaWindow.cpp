@@ -107,6 +107,20 @@ AfaWindow::AfaWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dia
     connect(m_analyseButton, &QPushButton::clicked, this, &AfaWindow::analyse);
 }
 
+int AfaWindow::setPhrases(const QString &base, const QStringList &candidates)
+{
+    m_baseEdit->setText(StringUtils::upperCase(base));
+    const int count = int(qMin<qsizetype>(candidates.size(), kRows));
+    for (int r = 0; r < kRows; ++r) {
+        AnagramAnalysis::Row cells;
+        if (r < count)
+            cells[AnagramAnalysis::Candidate] = StringUtils::upperCase(candidates[r]);
+        setRow(r, cells);
+    }
+    analyse();
+    return count;
+}
+
 void AfaWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);

@@ -32,6 +32,10 @@ public:
 
     explicit AfaWindow(Dialogs &dialogs, QWidget *parent = nullptr);
 
+    //! Fills the base phrase and the first rows with candidates (as the table shows them, in
+    //! capitals) and analyses them; returns how many went in (at most kRows).
+    int setPhrases(const QString &base, const QStringList &candidates);
+
     //! Esc, the title bar's close and the window menu's "Chiudi" all come here.
     void reject() override;
 

@@ -4,6 +4,7 @@
 
 #include "CompoundGamesPage.h"
 #include "ConstrainedAnagramPage.h"
+#include "GuidedAnagramPage.h"
 #include "PrintDialog.h"
 #include "RunFrame.h"
 #include "WordQueryPage.h"
@@ -50,6 +51,17 @@ AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dial
     m_gamesPage->setObjectName(QStringLiteral("PaginaGiochiEnigmistici"));
     m_tabs->addTab(m_gamesPage, QStringLiteral("Giochi enigmistici"));
     m_tabs->addTab(buildUserWordsTab(), QStringLiteral("Vocabolario personale"));
+    // The guided anagram: its own page, its help section, its prints and the letter board.
+    m_guidedPage = new GuidedAnagramPage(m_data, *m_frame, m_dialogs, m_tabs);
+    m_guidedPage->setObjectName(QStringLiteral("PaginaGuidato"));
+    m_tabs->addTab(m_guidedPage, QStringLiteral("Anagramma guidato"));
+    m_guidedPage->setHelpSection(QStringLiteral("anagramma-guidato"));
+    connect(m_guidedPage, &SearchPage::printRequested, this, &AdvancedSearchWindow::print);
+    connect(m_guidedPage, &SearchPage::helpRequested, this, [this] {
+        HelpWindow::open(m_dialogs, this, m_helpPage, QStringLiteral("anagramma-guidato"));
+    });
+    connect(m_guidedPage, &GuidedAnagramPage::boardRequested, this,
+            &AdvancedSearchWindow::boardRequested);
 
     connect(m_queryPage, &SearchPage::printRequested, this, &AdvancedSearchWindow::print);
     connect(m_anagramPage, &SearchPage::printRequested, this, &AdvancedSearchWindow::print);
@@ -232,9 +244,12 @@ void AdvancedSearchWindow::print(const QString &pageName, const QString &input,
                          : pageName == m_gamesPage->objectName()
                              ? QStringLiteral("Ricerca avanzata - Giochi enigmistici")
                              : QStringLiteral("Ricerca avanzata - Anagrammi");
+    const QString title = pageName == m_guidedPage->objectName()
+                              ? QStringLiteral("Ricerca avanzata - Anagramma guidato")
+                              : name;
     const FocusKeeper focus(m_queryPage->inputBox());
     PrintDialog dialog(m_dialogs, this);
-    dialog.prepare(name, input, lines, interrupted);
+    dialog.prepare(title, input, lines, interrupted);
     dialog.exec();
 }
 

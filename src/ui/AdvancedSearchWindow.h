@@ -10,6 +10,7 @@
 class CompoundGamesPage;
 class ConstrainedAnagramPage;
 class Dialogs;
+class GuidedAnagramPage;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -45,6 +46,13 @@ public:
     //! For tests: the system calls the personal list is saved with.
     void setUserWordsIo(const SafeFileWriter::Io &io) { m_userWordsIo = io; }
 
+    //! The "Anagramma guidato" tab.
+    GuidedAnagramPage *guidedAnagramPage() const { return m_guidedPage; }
+
+signals:
+    //! "Usa la lavagna" of a tab: the text to lay out on the letter board.
+    void boardRequested(const QString &text);
+
 private:
     QWidget *buildUserWordsTab();
     void refreshUserWords();
@@ -65,6 +73,7 @@ private:
     WordQueryPage *m_queryPage;
     ConstrainedAnagramPage *m_anagramPage;
     CompoundGamesPage *m_gamesPage;
+    GuidedAnagramPage *m_guidedPage;
     QListWidget *m_userList = nullptr;
     QLineEdit *m_userWordEdit = nullptr;
     QLabel *m_userNote = nullptr;

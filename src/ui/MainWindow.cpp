@@ -4,6 +4,7 @@
 
 #include "AboutDialog.h"
 #include "AdvancedSearchWindow.h"
+#include "GuidedAnagramPage.h"
 #include "AnagramPage.h"
 #include "BisensiPage.h"
 #include "GamesPage.h"
@@ -175,6 +176,12 @@ void MainWindow::buildMenus()
         auto *window =
             new AdvancedSearchWindow(m_lexicon, m_dialogs, m_userWordsFile, m_helpPage, this);
         window->setSettings(m_settings);
+        window->guidedAnagramPage()->setKeptAnagrams(&m_keptAnagrams);
+        connect(window, &AdvancedSearchWindow::boardRequested, this,
+                [this, window](const QString &text) {
+                    window->close();
+                    useBoard(text);
+                });
         return window;
     });
 

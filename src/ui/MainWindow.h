@@ -5,6 +5,7 @@
 #include "WebLinks.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 
@@ -89,6 +90,7 @@ private:
     Dialogs &m_dialogs;
     QString m_helpPage;
     QString m_userWordsFile;
+    QStringList m_keptAnagrams; // the guided anagrams kept, for the whole session
     WindowSettings *m_settings = nullptr;
 
     QTabWidget *m_pages = nullptr;
