@@ -78,6 +78,7 @@ private slots:
     void missingRanksGiveANote();
     void opensReadyToType();
     void keysAndHelpOfItsPages();
+    void ctrlTabGoesThroughEveryTab();
 
 private:
     std::unique_ptr<Lexicon> m_lexicon;
@@ -427,6 +428,38 @@ void TestAdvancedSearchWindow::keysAndHelpOfItsPages()
     QTest::mouseClick(child<QPushButton>(w, u"AiutoQ"_s), Qt::LeftButton);
     auto *help = w->findChild<QDialog *>(u"HelpWindow"_s);
     QVERIFY(help && help->isVisible());
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the tabs from whatever the focus is on, a list of
+// choices included (it would take the key for its type-ahead).
+void TestAdvancedSearchWindow::ctrlTabGoesThroughEveryTab()
+{
+    QWidget *w = m_window.get();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *tabs = child<QTabWidget>(w, u"TabsRA"_s);
+    const int count = tabs->count();
+    QVERIFY(count >= 5);
+    for (int i = 1; i <= count; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), i % count);
+        // Every tab's own widgets, a list of choices first where it has one.
+        if (auto *combo = tabs->currentWidget()->findChild<QComboBox *>();
+            combo && combo->isVisible()) {
+            combo->setFocus();
+        }
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), i);
+        if (auto *combo = tabs->currentWidget()->findChild<QComboBox *>();
+            combo && combo->isVisible()) {
+            combo->setFocus();
+        }
+    }
 }
 
 QTEST_MAIN(TestAdvancedSearchWindow)

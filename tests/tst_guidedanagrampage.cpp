@@ -176,8 +176,9 @@ void TestGuidedAnagramPage::addByFilter(const QString &word)
 void TestGuidedAnagramPage::wholeAnagramByKeyboard()
 {
     QWidget *w = m_window.get();
-    // The window opens on "Parole"; Ctrl+Tab goes from tab to tab, the focus with it.
-    for (int i = 0; i < 3; ++i)
+    // The window opens on "Parole"; Ctrl+Tab goes from tab to tab, the focus with it, past
+    // "Anagrammi", "Giochi enigmistici" and "Vocabolario personale".
+    for (int i = 0; i < 4; ++i)
         press(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(child<QTabWidget>(w, u"TabsRA"_s)->currentWidget()->objectName(), u"PaginaGuidato"_s);
     press(Qt::Key_P, Qt::AltModifier);

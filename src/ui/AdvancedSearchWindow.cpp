@@ -13,11 +13,13 @@
 #include "widgets/HelpWindow.h"
 #include "widgets/WindowSettings.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
@@ -91,6 +93,21 @@ AdvancedSearchWindow::AdvancedSearchWindow(const Lexicon &lexicon, Dialogs &dial
     time->setText(QStringLiteral("Tempo: 0.000"));
     stop->hide();
     m_queryPage->inputBox()->setFocus();
+
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs wherever the focus is: a list of
+    // choices would otherwise take them for its type-ahead and keep the user on its tab.
+    for (const int step : {1, -1}) {
+        const QKeySequence keys = step > 0 ? QKeySequence(Qt::CTRL | Qt::Key_Tab)
+                                           : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+        auto *shortcut = new QShortcut(keys, m_tabs);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const int count = m_tabs->count();
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+            if (!QApplication::focusWidget())
+                m_tabs->currentWidget()->setFocus();
+        });
+    }
 
     QString message;
     if (!m_data.userWords().load(m_data.userWordsFile(), &message)) {
