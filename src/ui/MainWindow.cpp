@@ -6,6 +6,8 @@
 #include "AdvancedSearchWindow.h"
 #include "AnagramPage.h"
 #include "BisensiPage.h"
+#include "CrosswordPage.h"
+#include "CrosswordGridView.h"
 #include "GamesPage.h"
 #include "LettersPage.h"
 #include "PrintDialog.h"
@@ -100,7 +102,7 @@ void MainWindow::buildPages()
     m_boardPage = new BoardPage(m_dialogs, m_pages);
     m_lettersPage = new LettersPage(m_lexicon, *m_frame, m_dialogs, m_pages);
     m_gamesPage = new GamesPage(m_lexicon, *m_frame, m_dialogs, m_pages);
-    auto *crossword = new QWidget(m_pages); // its tab stays hidden: nothing leads to it
+    m_crosswordPage = new CrosswordPage(m_lexicon, *m_frame, m_dialogs, m_pages);
     m_bisensiPage = new BisensiPage(m_lexicon, *m_frame, m_dialogs, m_pages);
 
     const struct
@@ -109,14 +111,13 @@ void MainWindow::buildPages()
         const char *name;
     } pages[] = {
         {m_vocabularyPage, "Vocabolario"}, {m_anagramPage, "Anagramma"}, {m_boardPage, "Lavagna"},
-        {m_lettersPage, "Lettere"},        {m_gamesPage, "Giochi"},      {crossword, "Cruciverba"},
+        {m_lettersPage, "Lettere"},        {m_gamesPage, "Giochi"},      {m_crosswordPage, "Cruciverba"},
         {m_bisensiPage, "Bisensi"},
     };
     for (const auto &entry : pages) {
         entry.page->setObjectName(QLatin1StringView(entry.name));
         m_pages->addTab(entry.page, QLatin1StringView(entry.name));
     }
-    m_pages->setTabVisible(m_pages->indexOf(crossword), false);
     // F1 on the board opens its section of the help, as on the search pages.
     auto *boardHelp = new QShortcut(QKeySequence(Qt::Key_F1), m_boardPage);
     boardHelp->setContext(Qt::WindowShortcut);
@@ -128,6 +129,7 @@ void MainWindow::buildPages()
         connect(page, &SearchPage::printRequested, this, &MainWindow::printList);
         connect(page, &SearchPage::helpRequested, this, &MainWindow::openHelp);
     }
+    connect(m_crosswordPage, &SearchPage::helpRequested, this, &MainWindow::openHelp);
     connect(m_anagramPage, &AnagramPage::boardRequested, this, &MainWindow::useBoard);
 }
 
@@ -228,6 +230,8 @@ void MainWindow::openToolWindow(const std::function<QDialog *()> &create)
 
 QWidget *MainWindow::pageInputBox() const
 {
+    if (m_pages->currentWidget() == m_crosswordPage)
+        return m_crosswordPage->gridView();
     if (const auto *page = qobject_cast<const SearchPage *>(m_pages->currentWidget()))
         return page->inputBox();
     if (m_pages->currentWidget() == m_boardPage)
@@ -250,7 +254,7 @@ void MainWindow::pageChanged()
     }
     m_shownPage = index;
 
-    // The board and the hidden crossword page leave the search page as it was.
+    // The board leaves the search page as it was.
     if (const auto *page = qobject_cast<const SearchPage *>(m_pages->currentWidget()))
         m_searchPage = page;
 }
@@ -306,6 +310,12 @@ void MainWindow::setWebLinks(const WebLinks &links)
     m_siteAction->setText(links.site.host());
     m_siteAction->setVisible(!links.site.isEmpty());
     m_aboutDialog->setWebLinks(links);
+}
+
+void MainWindow::setUserWordsFile(const QString &userWordsFile)
+{
+    m_userWordsFile = userWordsFile;
+    m_crosswordPage->setUserWordsFile(userWordsFile);
 }
 
 void MainWindow::useBoard(const QString &text)
