@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -61,6 +62,10 @@ MainWindow::MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent
     setFont(boldFont(font()));
 
     m_pages = named(new QTabWidget(this), "PageControl1");
+    // The tab captions in the plain weight: so the seven pages' tabs fit the window's first width.
+    QFont tabFont = m_pages->tabBar()->font();
+    tabFont.setBold(false);
+    m_pages->tabBar()->setFont(tabFont);
     setCentralWidget(m_pages);
     buildStatusBar();
     m_frame = new RunFrame(m_commentLabel, m_timeLabel, m_stopButton, m_pages, m_dialogs, this);
