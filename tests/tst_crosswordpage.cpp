@@ -11,11 +11,13 @@
 #include "ui/CrosswordPage.h"
 #include "ui/MainWindow.h"
 #include "ui/RunFrame.h"
+#include "widgets/WindowSettings.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -523,6 +525,24 @@ private slots:
         // Undo has nothing of the fill to take back: the letter typed goes.
         QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(rows().at(0), u"......"_s);
+    }
+
+    void theChoicesAreKeptFromOneRunToTheNext()
+    {
+        child<QComboBox>(u"TipoVocC"_s)->setCurrentIndex(0);
+        child<QCheckBox>(u"SchemaLiberoC"_s)->setChecked(false);
+        child<QCheckBox>(u"SigleLibereC"_s)->setChecked(true);
+        const QString path = m_dir.filePath(u"verbix.conf"_s);
+        {
+            WindowSettings settings(path);
+            QVERIFY(settings.save(m_window.get()));
+        }
+        m_window = std::make_unique<MainWindow>(*m_lexicon, *m_dialogs);
+        QCOMPARE(child<QComboBox>(u"TipoVocC"_s)->currentIndex(), 1); // completo at first
+        WindowSettings(path).restore(m_window.get());
+        QCOMPARE(child<QComboBox>(u"TipoVocC"_s)->currentIndex(), 0);
+        QVERIFY(!child<QCheckBox>(u"SchemaLiberoC"_s)->isChecked());
+        QVERIFY(child<QCheckBox>(u"SigleLibereC"_s)->isChecked());
     }
 
     void stampaPrintsTheGridAndTheSolution()

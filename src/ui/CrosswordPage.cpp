@@ -49,7 +49,6 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <set>
 #include <thread>
 
 using ObjectName::named;
@@ -276,16 +275,16 @@ QWidget *CrosswordPage::buildFillTab()
     m_freePairsBox = named(new QCheckBox(QStringLiteral("Sigle libere"), tab), "SigleLibereC");
     m_freePairsBox->setToolTip(
         QStringLiteral("Le parole di due lettere prendono due lettere qualsiasi"));
-    m_fillLabel = new QLabel(
+    auto *note = new QLabel(
         QStringLiteral("Con \"solo parole comuni\" spuntato il riempimento usa solo le parole "
                        "entro la soglia."),
         tab);
-    m_fillLabel->setWordWrap(true);
+    note->setWordWrap(true);
     layout->addWidget(m_fillButton);
     layout->addWidget(m_otherButton);
     layout->addWidget(m_clearFillButton);
     layout->addWidget(m_freePairsBox);
-    layout->addWidget(m_fillLabel);
+    layout->addWidget(note);
     layout->addStretch(1);
     connect(m_fillButton, &QPushButton::clicked, this, [this] { fill(false); });
     connect(m_otherButton, &QPushButton::clicked, this, [this] { fill(true); });

@@ -152,7 +152,6 @@ private:
     QPushButton *m_otherButton = nullptr;
     QPushButton *m_clearFillButton = nullptr;
     QCheckBox *m_freePairsBox = nullptr;
-    QLabel *m_fillLabel = nullptr;
     QLineEdit *m_titleEdit = nullptr;
     QLineEdit *m_authorEdit = nullptr;
     QTableWidget *m_table = nullptr;

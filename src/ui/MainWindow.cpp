@@ -6,8 +6,8 @@
 #include "AdvancedSearchWindow.h"
 #include "AnagramPage.h"
 #include "BisensiPage.h"
-#include "CrosswordPage.h"
 #include "CrosswordGridView.h"
+#include "CrosswordPage.h"
 #include "GamesPage.h"
 #include "LettersPage.h"
 #include "PrintDialog.h"
@@ -22,9 +22,9 @@
 #include "tools/PalindromeWindow.h"
 #include "tools/PhraseAnagramWindow.h"
 #include "widgets/Dialogs.h"
-#include "widgets/LoadFailure.h"
 #include "widgets/FocusKeeper.h"
 #include "widgets/HelpWindow.h"
+#include "widgets/LoadFailure.h"
 #include "widgets/ObjectName.h"
 #include "widgets/UiTexts.h"
 #include "widgets/WindowSettings.h"
@@ -115,8 +115,9 @@ void MainWindow::buildPages()
         QWidget *page;
         const char *name;
     } pages[] = {
-        {m_vocabularyPage, "Vocabolario"}, {m_anagramPage, "Anagramma"}, {m_boardPage, "Lavagna"},
-        {m_lettersPage, "Lettere"},        {m_gamesPage, "Giochi"},      {m_crosswordPage, "Cruciverba"},
+        {m_vocabularyPage, "Vocabolario"}, {m_anagramPage, "Anagramma"},
+        {m_boardPage, "Lavagna"},          {m_lettersPage, "Lettere"},
+        {m_gamesPage, "Giochi"},           {m_crosswordPage, "Cruciverba"},
         {m_bisensiPage, "Bisensi"},
     };
     for (const auto &entry : pages) {
