@@ -334,6 +334,37 @@ private slots:
             QVERIFY2(!line.startsWith(u"BOA"_s), qPrintable(line));
     }
 
+    void ricercaTakesTheVocabularyChosen_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("words");
+        QTest::addRow("ridotto") << 0 << QStringList{u"BAR"_s};
+        QTest::addRow("completo") << 1 << QStringList{u"BAR"_s, u"BOA"_s};
+        QTest::addRow("personale") << 2 << QStringList{u"BZZ"_s};
+        QTest::addRow("completo + personale") << 3 << QStringList{u"BAR"_s, u"BOA"_s, u"BZZ"_s};
+    }
+    void ricercaTakesTheVocabularyChosen()
+    {
+        QFETCH(int, choice);
+        QFETCH(QStringList, words);
+        QFile user(m_dir.filePath(u"parole.txt"_s));
+        QVERIFY(user.open(QIODevice::WriteOnly));
+        user.write("bzz\nqua\n");
+        user.close();
+        m_window->setUserWordsFile(user.fileName());
+        // One row of three cells: a slot that crosses nothing.
+        setSize(3, 3);
+        for (int cell = 3; cell < 9; ++cell) {
+            clickCell(cell / 3, cell % 3);
+            QTest::keyClick(view(), '.');
+        }
+        startAt(0, 0, CrosswordSlots::Direction::Across);
+        typeText(view(), u"b"_s);
+        child<QComboBox>(u"TipoVocC"_s)->setCurrentIndex(choice);
+        click(u"RicercaC"_s);
+        QCOMPARE(candidates(), words);
+    }
+
     void riempiFillsAndUndoTakesTheWholeFill()
     {
         setSize(3, 3);
