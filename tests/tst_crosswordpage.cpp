@@ -393,6 +393,19 @@ private slots:
         QCOMPARE(rows(), typed);
     }
 
+    void anotherSolutionSaysWhenThereIsNone()
+    {
+        setSize(3, 3);
+        startAt(0, 0, CrosswordSlots::Direction::Across);
+        typeText(view(), u"ba"_s); // only BAR, ORE, ASS starts so
+        click(u"AltraSoluzioneC"_s);
+        const QStringList only{u"BAR"_s, u"ORE"_s, u"ASS"_s};
+        QCOMPARE(rows(), only);
+        click(u"AltraSoluzioneC"_s);
+        QCOMPARE(child<QLabel>(u"BarComment"_s)->text(), u"Nessun'altra soluzione."_s);
+        QCOMPARE(rows(), only); // the last fill stays
+    }
+
     void riempiSaysWhenNoFillExists()
     {
         setSize(3, 3);
@@ -536,17 +549,24 @@ private slots:
         typeText(view(), u"b"_s);
         const QStringList before = rows();
         auto *stop = child<QPushButton>(u"Stop"_s);
+        // The frame's clock goes on 700 ms at each look: a second passes at the second pump.
+        qint64 now = 0;
+        m_window->runFrame().setClock([&now] { return now += 700; });
         int pumps = 0;
         bool readOnly = false;
+        QString progress;
         connect(&m_window->runFrame(), &RunFrame::pumped, this, [&] {
-            // While the fill runs the grid takes no keys.
-            if (++pumps == 1) {
+            // While the fill runs the grid takes no keys; the status bar tells how far it is.
+            if (++pumps == 2) {
                 readOnly = !view()->isEnabled();
+                progress = child<QLabel>(u"BarComment"_s)->text();
                 QTest::mouseClick(stop, Qt::LeftButton);
             }
         });
         click(u"RiempiC"_s);
-        QCOMPARE(pumps, 1);
+        QCOMPARE(pumps, 2);
+        QVERIFY2(progress.startsWith(u"Riempimento: "_s) && progress.endsWith(u" parole su 12"_s),
+                 qPrintable(progress));
         QVERIFY(readOnly);
         QCOMPARE(rows(), before);
         QVERIFY(!stop->isVisible());
