@@ -56,7 +56,9 @@ void paint(QPainter &painter, const QRectF &area, const CrosswordGrid &grid,
             unchecked[std::size_t(index)] = true;
     }
 
-    const QFont numberFont = sizedFont(QStringLiteral("Arial"), cell * 0.28);
+    // Numbers stay legible in small cells, up to near half the cell.
+    const QFont numberFont =
+        sizedFont(QStringLiteral("Arial"), std::max(cell * 0.28, std::min<qreal>(7, cell * 0.45)));
     const QFont letterFont = sizedFont(QStringLiteral("Arial"), cell * 0.62, true);
     const qreal line = std::max<qreal>(1.0, cell / 30.0);
     painter.save();
