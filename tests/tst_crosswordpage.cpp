@@ -282,6 +282,25 @@ private slots:
         QVERIFY(grid().isBlack(3, 3));
     }
 
+    void aLetterOnABlackCellOpensItAndItsMirror()
+    {
+        setSize(5, 5);
+        child<QCheckBox>(u"SchemaLiberoC"_s)->setChecked(false);
+        startAt(0, 1, CrosswordSlots::Direction::Across);
+        QTest::keyClick(view(), '.');
+        QVERIFY(grid().isBlack(4, 3));
+        typeText(view(), u"è"_s);
+        QCOMPARE(grid().letter(0, 1), 'E');
+        QVERIFY(!grid().isBlack(4, 3));
+        // Undo goes back one edit at a time.
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(grid().isBlack(0, 1));
+        QVERIFY(grid().isBlack(4, 3));
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!grid().isBlack(0, 1));
+        QVERIFY(!grid().isBlack(4, 3));
+    }
+
     void aSizeChangeAsksBeforeDroppingLetters()
     {
         setSize(6, 5);
@@ -326,12 +345,19 @@ private slots:
         list->setCurrentIndex(list->model()->index(1, 0));
         click(u"BitBtn4"_s);
         QCOMPARE(rows().at(0), u"BOA"_s);
+        // A double-click on a line does the same; undo takes it back.
+        QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rows().at(0), u"B.."_s);
+        const QRect first = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(rows().at(0), u"BAR"_s);
         // A word already in the grid is not offered again.
         clickCell(0, 0);
         QCOMPARE(page()->direction(), CrosswordSlots::Direction::Down);
         click(u"RicercaC"_s);
-        for (const QString &line : candidates())
-            QVERIFY2(!line.startsWith(u"BOA"_s), qPrintable(line));
+        QCOMPARE(candidates().size(), 1);
+        QVERIFY(candidates().constFirst().startsWith(u"BOA  incroci: "_s));
     }
 
     void ricercaTakesTheVocabularyChosen_data()
