@@ -53,6 +53,24 @@ public:
         return printerReady;
     }
     void printerSetup() override { ++setupAsked; }
+    QString saveFileNameFor(const QString &filter, const QString &suffix) override
+    {
+        fileFilters.append(filter + u'|' + suffix);
+        return saveFileName();
+    }
+    QString openFileNameFor(const QString &filter) override
+    {
+        fileFilters.append(filter);
+        return openFileName();
+    }
+    bool printPages(const QString &title,
+                    const std::function<bool(QPagedPaintDevice &)> &paint) override
+    {
+        printedTitles.append(title);
+        if (!printerReady)
+            return false;
+        return !printDevice || paint(*printDevice);
+    }
 
     QStringList messages;
     QList<Icon> icons;   // the picture of each message
@@ -70,4 +88,7 @@ public:
     QList<PrintJob> jobs;     // the result lists printed
     bool printerReady = true; // false: no print job can be started
     int setupAsked = 0;
+    QStringList fileFilters;                  // the filters of the dialogs of other files than text
+    QStringList printedTitles;                // the documents printed by pages
+    QPagedPaintDevice *printDevice = nullptr; // where those pages are painted (none: nowhere)
 };

@@ -128,7 +128,11 @@ private slots:
         QCOMPARE(m_window->searchPage()->objectName(), u"Vocabolario"_s);
         QVERIFY(child<QLineEdit>(u"EditRicerca"_s)->hasFocus());
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);
-        QVERIFY(!tabs->isTabVisible(tabs->indexOf(child<QWidget>(u"Cruciverba"_s))));
+        // The crossword page shows its tab between Giochi and Bisensi.
+        const int crossword = tabs->indexOf(child<QWidget>(u"Cruciverba"_s));
+        QVERIFY(tabs->isTabVisible(crossword));
+        QCOMPARE(tabs->indexOf(child<QWidget>(u"Giochi"_s)), crossword - 1);
+        QCOMPARE(tabs->indexOf(child<QWidget>(u"Bisensi"_s)), crossword + 1);
     }
 
     void theRangeFollowsThePattern()
@@ -815,17 +819,19 @@ private slots:
         QCOMPARE(m_window->size(), start);
     }
 
-    void aHiddenPageIsNeverReachedByKeys()
+    void ctrlTabGoesThroughTheCrosswordPage()
     {
         auto *tabs = child<QTabWidget>(u"PageControl1"_s);
         selectPage(u"Giochi"_s);
         QTest::keyClick(child<QLineEdit>(u"EditGiochi"_s), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Cruciverba"_s));
+        QVERIFY(child<QWidget>(u"Cruciverba"_s)->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Bisensi"_s));
         QCOMPARE(m_window->searchPage()->objectName(), u"Bisensi"_s);
         QTest::keyClick(child<QLineEdit>(u"EditBisensi"_s), Qt::Key_Backtab,
                         Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Giochi"_s));
-        QVERIFY(!child<QWidget>(u"Cruciverba"_s)->isVisible());
+        QCOMPARE(tabs->currentWidget(), child<QWidget>(u"Cruciverba"_s));
     }
 
     void tabFollowsTheButtonsAsTheyStand()

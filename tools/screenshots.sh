@@ -80,6 +80,41 @@ next_page
 search 'mare'
 shot giochi
 next_page
+# Cruciverba, in a larger window: a 13 by 9 grid opened from a file (Ctrl+O), a word typed, the
+# words that fit another slot, then the fill.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+first_width=$WIDTH
+first_height=$HEIGHT
+xdotool windowsize --sync "$window" 900 620
+sleep 0.5
+grid_file=$(mktemp --suffix=.txt)
+printf '%s\n' '.....#.......' '.#...#...#.#.' '.....#.......' '...#.....#...' \
+    '#.....#.....#' '...#.....#...' '.......#.....' '.#.#...#...#.' '.......#.....' >"$grid_file"
+xdotool key ctrl+o
+sleep 1
+xdotool type --delay 10 "$grid_file"
+xdotool key Return
+sleep 1
+cell() { # cell ROW COLUMN: a click on a cell of the grid as it is drawn in the larger window
+    xdotool mousemove --window "$window" $((13 + $2 * 46 + 23)) $((111 + $1 * 46 + 23)) click 1
+    sleep 0.3
+}
+cell 2 0
+xdotool type --delay 50 'polis'
+cell 0 7
+xdotool mousemove --window "$window" 688 251 click 1 # "Ricerca"
+sleep 2
+xdotool mousemove --window "$window" 730 218 click 1 # the tab "Riempi"
+sleep 0.3
+xdotool mousemove --window "$window" 753 251 click 1 # "Riempi"
+sleep 3
+xdotool mousemove --window "$window" 654 218 click 1 # back to the tab "Ricerca"
+shot cruciverba
+rm -f "$grid_file"
+cell 4 2 # the focus back on the grid, whose Ctrl+Tab is the window's
+xdotool windowsize --sync "$window" "$first_width" "$first_height"
+xdotool key ctrl+Tab
+sleep 0.5
 search '*ora'
 sleep 1
 # The first result line clicked, then the next chosen with the arrow key: its types show

@@ -7,6 +7,8 @@
 #include "GuidedAnagramPage.h"
 #include "AnagramPage.h"
 #include "BisensiPage.h"
+#include "CrosswordGridView.h"
+#include "CrosswordPage.h"
 #include "GamesPage.h"
 #include "LettersPage.h"
 #include "PrintDialog.h"
@@ -36,6 +38,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <memory>
@@ -60,6 +63,10 @@ MainWindow::MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent
     setFont(boldFont(font()));
 
     m_pages = named(new QTabWidget(this), "PageControl1");
+    // The tab captions in the plain weight: so the seven pages' tabs fit the window's first width.
+    QFont tabFont = m_pages->tabBar()->font();
+    tabFont.setBold(false);
+    m_pages->tabBar()->setFont(tabFont);
     setCentralWidget(m_pages);
     buildStatusBar();
     m_frame = new RunFrame(m_commentLabel, m_timeLabel, m_stopButton, m_pages, m_dialogs, this);
@@ -101,7 +108,7 @@ void MainWindow::buildPages()
     m_boardPage = new BoardPage(m_dialogs, m_pages);
     m_lettersPage = new LettersPage(m_lexicon, *m_frame, m_dialogs, m_pages);
     m_gamesPage = new GamesPage(m_lexicon, *m_frame, m_dialogs, m_pages);
-    auto *crossword = new QWidget(m_pages); // its tab stays hidden: nothing leads to it
+    m_crosswordPage = new CrosswordPage(m_lexicon, *m_frame, m_dialogs, m_pages);
     m_bisensiPage = new BisensiPage(m_lexicon, *m_frame, m_dialogs, m_pages);
 
     const struct
@@ -109,15 +116,15 @@ void MainWindow::buildPages()
         QWidget *page;
         const char *name;
     } pages[] = {
-        {m_vocabularyPage, "Vocabolario"}, {m_anagramPage, "Anagramma"}, {m_boardPage, "Lavagna"},
-        {m_lettersPage, "Lettere"},        {m_gamesPage, "Giochi"},      {crossword, "Cruciverba"},
+        {m_vocabularyPage, "Vocabolario"}, {m_anagramPage, "Anagramma"},
+        {m_boardPage, "Lavagna"},          {m_lettersPage, "Lettere"},
+        {m_gamesPage, "Giochi"},           {m_crosswordPage, "Cruciverba"},
         {m_bisensiPage, "Bisensi"},
     };
     for (const auto &entry : pages) {
         entry.page->setObjectName(QLatin1StringView(entry.name));
         m_pages->addTab(entry.page, QLatin1StringView(entry.name));
     }
-    m_pages->setTabVisible(m_pages->indexOf(crossword), false);
     // F1 on the board opens its section of the help, as on the search pages.
     auto *boardHelp = new QShortcut(QKeySequence(Qt::Key_F1), m_boardPage);
     boardHelp->setContext(Qt::WindowShortcut);
@@ -129,6 +136,7 @@ void MainWindow::buildPages()
         connect(page, &SearchPage::printRequested, this, &MainWindow::printList);
         connect(page, &SearchPage::helpRequested, this, &MainWindow::openHelp);
     }
+    connect(m_crosswordPage, &SearchPage::helpRequested, this, &MainWindow::openHelp);
     connect(m_anagramPage, &AnagramPage::boardRequested, this, &MainWindow::useBoard);
 }
 
@@ -235,6 +243,8 @@ void MainWindow::openToolWindow(const std::function<QDialog *()> &create)
 
 QWidget *MainWindow::pageInputBox() const
 {
+    if (m_pages->currentWidget() == m_crosswordPage)
+        return m_crosswordPage->gridView();
     if (const auto *page = qobject_cast<const SearchPage *>(m_pages->currentWidget()))
         return page->inputBox();
     if (m_pages->currentWidget() == m_boardPage)
@@ -257,7 +267,7 @@ void MainWindow::pageChanged()
     }
     m_shownPage = index;
 
-    // The board and the hidden crossword page leave the search page as it was.
+    // The board leaves the search page as it was.
     if (const auto *page = qobject_cast<const SearchPage *>(m_pages->currentWidget()))
         m_searchPage = page;
 }
@@ -313,6 +323,12 @@ void MainWindow::setWebLinks(const WebLinks &links)
     m_siteAction->setText(links.site.host());
     m_siteAction->setVisible(!links.site.isEmpty());
     m_aboutDialog->setWebLinks(links);
+}
+
+void MainWindow::setUserWordsFile(const QString &userWordsFile)
+{
+    m_userWordsFile = userWordsFile;
+    m_crosswordPage->setUserWordsFile(userWordsFile);
 }
 
 void MainWindow::useBoard(const QString &text)

@@ -13,6 +13,7 @@ class AboutDialog;
 class AnagramPage;
 class BisensiPage;
 class BoardPage;
+class CrosswordPage;
 class Dialogs;
 class GamesPage;
 class LettersPage;
@@ -43,7 +44,7 @@ public:
     MainWindow(const Lexicon &lexicon, Dialogs &dialogs, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    //! The search page shown last: the board and the hidden page leave it as it was.
+    //! The search page shown last: the board leaves it as it was.
     const SearchPage *searchPage() const { return m_searchPage; }
     //! Lines a result list takes before a search is ended; tests lower it.
     void setResultLimit(qsizetype limit);
@@ -54,7 +55,7 @@ public:
     //! The web site and mail addresses of the "?" menu and the About box.
     void setWebLinks(const WebLinks &links);
     //! Where the user's own words are kept ("Ricerca avanzata").
-    void setUserWordsFile(const QString &userWordsFile) { m_userWordsFile = userWordsFile; }
+    void setUserWordsFile(const QString &userWordsFile);
     //! The settings the advanced window's pages restore when it opens and save when it closes.
     void setSettings(WindowSettings *settings) { m_settings = settings; }
     //! The run frame of the searches (tests give it a clock of their own).
@@ -110,5 +111,6 @@ private:
     BoardPage *m_boardPage = nullptr;
     LettersPage *m_lettersPage = nullptr;
     GamesPage *m_gamesPage = nullptr;
+    CrosswordPage *m_crosswordPage = nullptr;
     BisensiPage *m_bisensiPage = nullptr;
 };

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
+class QPagedPaintDevice;
+
 /*!
     Everything the windows ask of the desktop that a test must be able to
     answer instead: message boxes, the file dialogs, the clipboard, the
@@ -50,4 +54,34 @@ public:
     //! The choice of the printer (a PDF file included) and its options, kept for every later
     //! print job; nothing is printed from there.
     virtual void printerSetup() = 0;
+
+    // Files of other kinds than text, and printing of pages a window paints itself. A
+    // desktop that does not offer them falls back on the text dialogs, and prints nothing.
+
+    //! The save dialog for files described by filter (e.g. "Cruciverba ipuz (*.ipuz)"); a name
+    //! without an extension gets suffix. The chosen path, or empty when cancelled.
+    virtual QString saveFileNameFor(const QString &filter, const QString &suffix)
+    {
+        Q_UNUSED(filter);
+        Q_UNUSED(suffix);
+        return saveFileName();
+    }
+    //! The open dialog for files described by filter; the chosen path, or empty when cancelled.
+    virtual QString openFileNameFor(const QString &filter)
+    {
+        Q_UNUSED(filter);
+        return openFileName();
+    }
+    /*!
+        The print dialog (a printer or a PDF file), then paint on the chosen device, one call
+        for the whole document. false when no print job could be started or finished; a
+        dialog the user cancelled prints nothing and is no failure.
+    */
+    virtual bool printPages(const QString &title,
+                            const std::function<bool(QPagedPaintDevice &)> &paint)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(paint);
+        return false;
+    }
 };

@@ -121,9 +121,15 @@ QPrinter &QtDialogs::printer()
 
 bool QtDialogs::print(const PrintJob &job)
 {
+    return printOnPrinter(
+        [&job](QPagedPaintDevice &device) { return ResultPrinter::print(device, job); });
+}
+
+bool QtDialogs::printOnPrinter(const std::function<bool(QPagedPaintDevice &)> &paint)
+{
     QPrinter &target = printer();
     if (target.outputFormat() != QPrinter::PdfFormat || target.outputFileName().isEmpty())
-        return ResultPrinter::print(target, job);
+        return paint(target);
     // A PDF file is made in memory with the printer's page and resolution, then saved as every
     // file is: whole or not at all, an old file left as it was. A file that cannot be written
     // is said in its own message, not as a printer that is missing.
@@ -135,7 +141,7 @@ bool QtDialogs::print(const PrintJob &job)
     pdf.setPageLayout(target.pageLayout());
     pdf.setCreator(target.creator());
     pdf.setTitle(target.docName());
-    if (!ResultPrinter::print(pdf, job))
+    if (!paint(pdf))
         return false;
     buffer.close();
     const QString path = target.outputFileName();
@@ -143,6 +149,50 @@ bool QtDialogs::print(const PrintJob &job)
     if (!SafeFileWriter::save(path, bytes, reason))
         message(UiTexts::fileNotSaved(path, reason), Icon::Error);
     return true;
+}
+
+bool QtDialogs::printPages(const QString &title,
+                           const std::function<bool(QPagedPaintDevice &)> &paint)
+{
+    {
+        const FocusKeeper focus; // back where the user was typing
+        QPrintDialog dialog(&printer(), m_parent);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile);
+        dialog.setOption(QAbstractPrintDialog::PrintShowPageSize);
+        if (dialog.exec() != QDialog::Accepted)
+            return true;
+    }
+    printer().setDocName(title);
+    return printOnPrinter(paint);
+}
+
+QString QtDialogs::saveFileNameFor(const QString &filter, const QString &suffix)
+{
+    const FocusKeeper focus; // back where the user was typing
+    QFileDialog dialog(m_parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({filter, QStringLiteral("Tutti i files (*)")});
+    dialog.setDefaultSuffix(suffix);
+    if (!m_lastGoodFolder.isEmpty())
+        dialog.setDirectory(m_lastGoodFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::openFileNameFor(const QString &filter)
+{
+    const FocusKeeper focus; // back where the user was typing
+    QFileDialog dialog(m_parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({filter, QStringLiteral("Tutti i files (*)")});
+    if (!m_lastGoodFolder.isEmpty())
+        dialog.setDirectory(m_lastGoodFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void QtDialogs::printerSetup()

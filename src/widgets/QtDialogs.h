@@ -27,6 +27,10 @@ public:
     bool openUrl(const QUrl &url) override;
     bool print(const PrintJob &job) override;
     void printerSetup() override;
+    QString saveFileNameFor(const QString &filter, const QString &suffix) override;
+    QString openFileNameFor(const QString &filter) override;
+    bool printPages(const QString &title,
+                    const std::function<bool(QPagedPaintDevice &)> &paint) override;
 
     //! The folder the last save that worked went to; the save dialog starts there.
     QString lastGoodFolder() const { return m_lastGoodFolder; }
@@ -34,6 +38,8 @@ public:
 
 private:
     QPrinter &printer();
+    //! Paints on the program's printer; a PDF file is made in memory and saved whole.
+    bool printOnPrinter(const std::function<bool(QPagedPaintDevice &)> &paint);
 
     QWidget *m_parent;
     QString m_lastSaveName;   // the dialog offers the last name again, as long as the program runs
