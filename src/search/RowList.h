@@ -43,7 +43,7 @@ public:
     //! Receives each streamed row, in order.
     using Drain = std::function<void(const ResultRow &row)>;
     //! Rows a streaming list gathers before it sends all but the last kHoldBack of them.
-    static constexpr qsizetype kStreamBatch = 4096;
+    static constexpr qsizetype kStreamBatch = 1024;
     static constexpr qsizetype kHoldBack = 16;
 
     //! Every row appended and not taken away, the streamed ones included.
