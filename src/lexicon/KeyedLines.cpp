@@ -25,6 +25,7 @@ bool KeyedLines::read(const QString &path, qint64 sizeLimit)
             m_error = Error::Missing;
             break;
         }
+        m_errorString = file.errorString();
         return false;
     }
     QByteArray bytes;
@@ -32,12 +33,14 @@ bool KeyedLines::read(const QString &path, qint64 sizeLimit)
         bytes.resize(file.size());
         if (!file.readAll(bytes.data())) {
             m_error = Error::ReadFailed;
+            m_errorString = file.errorString();
             return false;
         }
         setData(std::move(bytes));
     } catch (const std::bad_alloc &) {
         setData(QByteArray());
         m_error = Error::NoMemory;
+        m_errorString = QStringLiteral("Memoria insufficiente.");
         return false;
     }
     return true;
@@ -46,6 +49,7 @@ bool KeyedLines::read(const QString &path, qint64 sizeLimit)
 void KeyedLines::setData(QByteArray bytes)
 {
     m_error = Error::None;
+    m_errorString.clear();
     m_bytes = std::move(bytes);
     m_starts.clear();
     m_ends.clear();
