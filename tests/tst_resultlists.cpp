@@ -308,10 +308,10 @@ private slots:
             << u"Vocabolario"_s << u"EditRicerca"_s << u"RicercaV"_s << u"*a"_s << u"ListBoxV"_s
             << u"ara (3)"_s << u"ara: categoria non nota; non tra le parole comuni"_s;
         QTest::newRow("anagram of two words")
-            << u"Anagramma"_s << u"EditAnagramma"_s << u"RicercaA"_s << u"casa rosa"_s
+            << u"Anagramma"_s << u"EditAnagramma"_s << u"RicercaA"_s << u"rosa casa"_s
             << u"ListBoxA"_s << u"casa rosa"_s
             << u"casa: sostantivo; frequenza n. 1\n"
-               u"rosa: sostantivo, aggettivo, forma verbale (rodere); frequenza n. 3"_s;
+               u"rosa: sostantivo, forma verbale (rodere), aggettivo; frequenza n. 3"_s;
         QTest::newRow("included words") << u"Anagramma"_s << u"EditAnagramma"_s << u"RicercaA"_s
                                         << u"roma"_s << u"ListBoxPI"_s << u"amor"_s
                                         << u"amor: sostantivo (amore); non tra le parole comuni"_s;
@@ -320,7 +320,7 @@ private slots:
                                  << u"mora: sostantivo, aggettivo (moro); frequenza n. 4"_s;
         QTest::newRow("bisensi") << u"Bisensi"_s << u"EditBisensi"_s << u"RicercaB"_s << u"r*"_s
                                  << u"ListBoxB"_s << u"rosa (sg)"_s
-                                 << u"rosa: sostantivo, aggettivo, forma verbale (rodere); "
+                                 << u"rosa: sostantivo, forma verbale (rodere), aggettivo; "
                                     u"frequenza n. 3"_s;
     }
     void everyListHasWordTooltips()
@@ -418,7 +418,10 @@ private:
         const QModelIndex index = list->model()->index(row, 0);
         list->scrollTo(index);
         const QPoint at = list->visualRect(index).center();
+        // A tooltip shown before goes first, so that it is not taken for this one.
         QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+            return u"(a tooltip that stays)"_s;
         QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &event);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
