@@ -723,9 +723,12 @@ private slots:
         QCOMPARE(meanings->toPlainText(), sig == u"missing"_s ? unavailable : QString());
 
         QTest::mouseClick(window.findChild<QPushButton *>(u"TuttiB"_s), Qt::LeftButton);
+        // The file is read when a word is first described, not at start-up or for a search.
+        QCOMPARE(lexicon.meaningsFile().isRead(), sig == u"missing"_s);
         auto *list = window.findChild<QListView *>(u"ListBoxB"_s);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(0, 0)).center());
+        QVERIFY(lexicon.meaningsFile().isRead());
         QCOMPARE(description->toPlainText(),
                  u"Sostantivo\nAvverbio / preposizione / etc.\nPossibile spostamento di accento"_s);
         if (sig == u"file"_s) {

@@ -337,11 +337,14 @@ private slots:
         edit->clear();
         QTest::keyClicks(edit, input);
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+        // The categories are read when a tooltip first needs them, not for a search.
+        QVERIFY(!m_lexicon->categoriesFile().isRead());
         if (list == u"ListBoxPI"_s)
             child<QTabWidget>(u"PageControl2"_s)->setCurrentIndex(1);
         const int row = int(lines(list).indexOf(line));
         QVERIFY2(row >= 0, qPrintable(lines(list).join(u'|')));
         QCOMPARE(tooltip(list, row), tip);
+        QVERIFY(m_lexicon->categoriesFile().isRead());
         // Headings and empty lines have none.
         const int heading = int(lines(list).indexOf(QString()));
         if (heading >= 0)

@@ -68,6 +68,8 @@ public:
         }
         return m_data.get();
     }
+    //! Whether get() has read the file (or tried to).
+    bool isRead() const { return m_tried; }
     //! Why the data are not available, for the user (after get()); empty when they are.
     const QString &note() const { return m_note; }
     //! Whether the file is there but could not be read (after get()).

@@ -88,8 +88,10 @@ WordQueryPage::WordQueryPage(AdvancedSearchData &data, RunFrame &frame, Dialogs 
     m_categoriesBox = named(new QGroupBox(QStringLiteral(" Categorie "), this), "CategorieQ");
     auto *categories = new QGridLayout(m_categoriesBox);
     categories->setVerticalSpacing(0);
-    categories->addWidget(new QLabel(QStringLiteral("sì (almeno una)"), m_categoriesBox), 0, 1);
-    categories->addWidget(new QLabel(QStringLiteral("no"), m_categoriesBox), 0, 2);
+    categories->addWidget(new QLabel(QStringLiteral("sì (almeno una)"), m_categoriesBox), 0, 1,
+                          Qt::AlignHCenter);
+    categories->addWidget(new QLabel(QStringLiteral("no"), m_categoriesBox), 0, 2,
+                          Qt::AlignHCenter);
     for (std::size_t r = 0; r < std::size(kCategoryRows); ++r) {
         const QChar letter(WordCategories::letterOf(kCategoryRows[r].category));
         const int gridRow = int(r) + 1;
@@ -100,7 +102,7 @@ WordQueryPage::WordQueryPage(AdvancedSearchData &data, RunFrame &frame, Dialogs 
             row[c] = new QCheckBox(m_categoriesBox);
             row[c]->setObjectName(
                 QString((c == 0 ? QStringLiteral("CatSiQ_") : QStringLiteral("CatNoQ_")) + letter));
-            categories->addWidget(row[c], gridRow, int(c) + 1);
+            categories->addWidget(row[c], gridRow, int(c) + 1, Qt::AlignHCenter);
         }
         // A category is asked for or refused, not both.
         connect(row[0], &QCheckBox::toggled, row[1], [other = row[1]](bool on) {
