@@ -14,11 +14,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -430,8 +430,7 @@ void TestAdvancedSearchWindow::categoriesFilterTheWords()
     tick(u"CatSiQ_g"_s);
     tick(u"CatSiQ_p"_s);
     tick(u"CatNoQ_s"_s);
-    QCOMPARE(search(),
-             (QStringList{u"a (1)"_s, u"sacra (5)"_s, u"se (2)"_s, u"sera (4)"_s}));
+    QCOMPARE(search(), (QStringList{u"a (1)"_s, u"sacra (5)"_s, u"se (2)"_s, u"sera (4)"_s}));
     // Nothing left: the no-result lines.
     tick(u"CatNoQ_b"_s);
     tick(u"CatSiQ_f"_s);
@@ -482,7 +481,7 @@ void TestAdvancedSearchWindow::categoriesThatAreNotThere()
     QVERIFY(box->toolTip().contains(u"verbix2.cat"_s));
     // Nothing filtered.
     QCOMPARE(lines(w, u"ListBoxQ"_s), (QStringList{u"casa (4)"_s, u"cassa (5)"_s, u"cosa (4)"_s,
-                                                  u"osa (3)"_s, u"rosa (4)"_s}));
+                                                   u"osa (3)"_s, u"rosa (4)"_s}));
 }
 
 void TestAdvancedSearchWindow::opensReadyToType()

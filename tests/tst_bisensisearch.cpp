@@ -199,8 +199,8 @@ private slots:
         QTest::newRow("line without a comma") << u" (enzavirgola)"_s << QString();
         QTest::newRow("no space before the parenthesis") << u"riso(vs)"_s << u"riso(vs)"_s;
         QTest::newRow("a bare word") << u"riso"_s << u"riso"_s;
-        QTest::newRow("no-result line") << u" Nessuna parola trovata."_s
-                                        << u" Nessuna parola trovata."_s;
+        QTest::newRow("no-result line")
+            << u" Nessuna parola trovata."_s << u" Nessuna parola trovata."_s;
     }
     void describedWord()
     {

@@ -481,8 +481,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QString>("said");
-        QTest::newRow("missing") << u"missing"_s << 0 << QByteArray("Verbo\nSostantivo\n")
-                                 << u"Significati dei bisensi (bisensi.sig): dati non disponibili."_s;
+        QTest::newRow("missing")
+            << u"missing"_s << 0 << QByteArray("Verbo\nSostantivo\n")
+            << u"Significati dei bisensi (bisensi.sig): dati non disponibili."_s;
         QTest::newRow("a folder") << u"folder"_s << 1 << QByteArray()
                                   << u"non \u00E8 un file normale"_s;
         QTest::newRow("a link to nothing")
@@ -502,7 +503,8 @@ private slots:
             QVERIFY(QDir(dir.path()).mkdir(u"bisensi.sig"_s));
         else if (kind == u"dangling"_s)
             QVERIFY(QFile::link(dir.filePath(u"assente.sig"_s), sig));
-        const Outcome outcome = runCli({u"describe"_s, u"riso (vs)"_s, u"--meanings"_s}, dir.path());
+        const Outcome outcome =
+            runCli({u"describe"_s, u"riso (vs)"_s, u"--meanings"_s}, dir.path());
         QCOMPARE(outcome.status, status);
         QCOMPARE(outcome.out, out);
         const QString err = QString::fromUtf8(outcome.err);

@@ -116,8 +116,8 @@ void TestCliQuery::results_data()
     QTest::newRow("empty letters filter nothing")
         << QStringList{u"query"_s, u"?+s+"_s, u"--pos="_s}
         << QByteArray("casa (4)\ncase (4)\ncosa (4)\ncose (4)\nrosa (4)\n");
-    QTest::newRow("no category matches")
-        << QStringList{u"query"_s, u"*"_s, u"--pos=f"_s} << QByteArray("\n Nessuna parola trovata.\n");
+    QTest::newRow("no category matches") << QStringList{u"query"_s, u"*"_s, u"--pos=f"_s}
+                                         << QByteArray("\n Nessuna parola trovata.\n");
 
     QTest::newRow("anagram") << QStringList{u"anagram"_s, u"rosacasa"_s, u"--vocab=completo"_s,
                                             u"--words=2"_s, u"--limit=100"_s}

@@ -736,7 +736,8 @@ private slots:
                      u"\u00E0ncora: ferro della nave\nanc\u00F3ra: di nuovo"_s);
         } else {
             QCOMPARE(meanings->toPlainText(), unavailable);
-            QVERIFY2(meanings->toolTip().contains(u"bisensi.sig"_s), qPrintable(meanings->toolTip()));
+            QVERIFY2(meanings->toolTip().contains(u"bisensi.sig"_s),
+                     qPrintable(meanings->toolTip()));
             QCOMPARE(meanings->toolTip().contains(sigPath), sig == u"folder"_s);
         }
         QTest::keyClick(list, Qt::Key_Down);

@@ -14,8 +14,8 @@
 #include "widgets/ResultListModel.h"
 #include "widgets/WindowSettings.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QHelpEvent>
@@ -28,8 +28,8 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QToolTip>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -300,8 +300,8 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("pattern") << u"Vocabolario"_s << u"EditRicerca"_s << u"RicercaV"_s
-                                 << u"*a"_s << u"ListBoxV"_s << u"cosa (4)"_s
+        QTest::newRow("pattern") << u"Vocabolario"_s << u"EditRicerca"_s << u"RicercaV"_s << u"*a"_s
+                                 << u"ListBoxV"_s << u"cosa (4)"_s
                                  << u"cosa: sostantivo, avverbio o altra parola; "
                                     u"non tra le parole comuni"_s;
         QTest::newRow("a word without categories")
@@ -312,9 +312,9 @@ private slots:
             << u"ListBoxA"_s << u"casa rosa"_s
             << u"casa: sostantivo; frequenza n. 1\n"
                u"rosa: sostantivo, forma verbale (rodere), aggettivo; frequenza n. 3"_s;
-        QTest::newRow("included words") << u"Anagramma"_s << u"EditAnagramma"_s << u"RicercaA"_s
-                                        << u"roma"_s << u"ListBoxPI"_s << u"amor"_s
-                                        << u"amor: sostantivo (amore); non tra le parole comuni"_s;
+        QTest::newRow("included words")
+            << u"Anagramma"_s << u"EditAnagramma"_s << u"RicercaA"_s << u"roma"_s << u"ListBoxPI"_s
+            << u"amor"_s << u"amor: sostantivo (amore); non tra le parole comuni"_s;
         QTest::newRow("letters") << u"Lettere"_s << u"EditLettere"_s << u"RicercaL"_s << u"or"_s
                                  << u"ListBoxL"_s << u"mora (4) [+ma]"_s
                                  << u"mora: sostantivo, aggettivo (moro); frequenza n. 4"_s;

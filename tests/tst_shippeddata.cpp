@@ -99,13 +99,16 @@ private slots:
                                                                    u"Significati"_s,
                                                                    u"dati non disponibili"_s}
                                 << QStringList{};
-        QTest::newRow("verbix-cli")
-            << u"verbix-cli.1.in"_s
-            << QStringList{u"parole\\-personali.txt"_s, u"Only the letters of the phrase count"_s,
-                           u"most common"_s, u"\\-\\-no\\-pos"_s, u"\\-\\-meanings"_s,
-                           u"verbix2.cat"_s, u"bisensi.sig"_s}
-            << QStringList{u"Specchio"_s, u"rarest word first"_s,
-                           u"the letters A to Z are taken in lower case"_s};
+        QTest::newRow("verbix-cli") << u"verbix-cli.1.in"_s
+                                    << QStringList{u"parole\\-personali.txt"_s,
+                                                   u"Only the letters of the phrase count"_s,
+                                                   u"most common"_s,
+                                                   u"\\-\\-no\\-pos"_s,
+                                                   u"\\-\\-meanings"_s,
+                                                   u"verbix2.cat"_s,
+                                                   u"bisensi.sig"_s}
+                                    << QStringList{u"Specchio"_s, u"rarest word first"_s,
+                                                   u"the letters A to Z are taken in lower case"_s};
     }
     void manualPagesDescribeTheWindowsAndFiles()
     {

@@ -265,7 +265,8 @@ void TestWordInfo::describedForTheUser_data()
         << u"case"_s << u"sostantivo (casa), forma verbale (casare)"_s;
     QTest::newRow("lemma of one category only")
         << u"pesca"_s << u"sostantivo, forma verbale (pescare)"_s;
-    QTest::newRow("flags last") << u"marco"_s << u"sostantivo, forma verbale (marcare), nome proprio"_s;
+    QTest::newRow("flags last") << u"marco"_s
+                                << u"sostantivo, forma verbale (marcare), nome proprio"_s;
     QTest::newRow("foreign") << u"weekend"_s << u"sostantivo, parola straniera"_s;
     QTest::newRow("three categories")
         << u"bene"_s << u"sostantivo, aggettivo, avverbio o altra parola"_s;
@@ -296,8 +297,8 @@ void TestWordInfo::optionalFileReadWhenFirstNeeded_data()
     QTest::newRow("missing") << u"missing"_s << false << true << false << QString();
     QTest::newRow("folder") << u"folder"_s << false << false << true
                             << u"non \u00E8 un file normale"_s;
-    QTest::newRow("link to nothing") << u"dangling"_s << false << false << true
-                                     << u"No such file"_s;
+    QTest::newRow("link to nothing")
+        << u"dangling"_s << false << false << true << u"No such file"_s;
     QTest::newRow("no path") << u"none"_s << false << true << false << QString();
 }
 

@@ -100,7 +100,8 @@ QStringList reference(const Case &c)
         if (!line.isEmpty() && !categories.contains(fields[0]))
             categories.insert(fields[0], fields.value(1));
     }
-    const bool byCategory = !c.categoryLines.isEmpty() && (!c.anyOf.isEmpty() || !c.noneOf.isEmpty());
+    const bool byCategory =
+        !c.categoryLines.isEmpty() && (!c.anyOf.isEmpty() || !c.noneOf.isEmpty());
     QList<Entry> kept;
     for (const Entry &e : merged) {
         const QString &w = e.word;

@@ -102,7 +102,8 @@ BisensiPage::BisensiPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
     m_typesText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     right->addWidget(m_typesText, 1); // it grows with the window, as the list does
     // The meanings of the word, apart from its types.
-    auto *meaningsCaption = named(new QLabel(QStringLiteral("Significati"), this), "LabelSignificati");
+    auto *meaningsCaption =
+        named(new QLabel(QStringLiteral("Significati"), this), "LabelSignificati");
     m_meaningsText = named(new QPlainTextEdit(this), "SignificatiB");
     m_meaningsText->setReadOnly(true);
     m_meaningsText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -37,8 +37,8 @@ constexpr struct
     Category category;
     const char16_t *caption;
 } kCategoryRows[] = {
-    {Category::Noun, u"Sostantivi"},     {Category::VerbForm, u"Forme verbali"},
-    {Category::Adjective, u"Aggettivi"}, {Category::Other, u"Avverbi e altre"},
+    {Category::Noun, u"Sostantivi"},        {Category::VerbForm, u"Forme verbali"},
+    {Category::Adjective, u"Aggettivi"},    {Category::Other, u"Avverbi e altre"},
     {Category::ProperName, u"Nomi propri"}, {Category::Foreign, u"Parole straniere"},
 };
 

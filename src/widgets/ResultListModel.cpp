@@ -190,8 +190,8 @@ QString ResultListModel::wordTip(qsizetype shown) const
             continue;
         const QStringView text = m_format->wordText(word);
         QString line = text.toString() + QStringLiteral(": ");
-        line += categories ? categories->describe(text)
-                           : QStringLiteral("categorie: ") + unavailable;
+        line +=
+            categories ? categories->describe(text) : QStringLiteral("categorie: ") + unavailable;
         line += QStringLiteral("; ");
         if (!ranks) {
             line += QStringLiteral("frequenza: ") + unavailable;
