@@ -30,7 +30,8 @@ bool KeyedLines::read(const QString &path, qint64 sizeLimit)
     }
     QByteArray bytes;
     try {
-        bytes.resize(file.size());
+        // Exactly the file's size: resize() would leave room to grow that is never used.
+        bytes = QByteArray(file.size(), Qt::Uninitialized);
         if (!file.readAll(bytes.data())) {
             m_error = Error::ReadFailed;
             m_errorString = file.errorString();
@@ -70,6 +71,8 @@ void KeyedLines::setData(QByteArray bytes)
         }
         start = next + 1;
     }
+    m_starts.shrink_to_fit();
+    m_ends.shrink_to_fit();
     std::size_t tableSize = 16;
     while (tableSize < 2 * m_starts.size())
         tableSize *= 2;
