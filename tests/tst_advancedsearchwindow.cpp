@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -76,6 +78,9 @@ private slots:
     void personalListThatCannotBeRead();
     void importThatCannotBeRead();
     void missingRanksGiveANote();
+    void categoriesFilterTheWords();
+    void categoriesThatAreNotThere_data();
+    void categoriesThatAreNotThere();
     void opensReadyToType();
     void keysAndHelpOfItsPages();
     void ctrlTabGoesThroughEveryTab();
@@ -396,6 +401,88 @@ void TestAdvancedSearchWindow::missingRanksGiveANote()
     QCOMPARE(m_dialogs->messages, QStringList{CommonnessRanks::missingNote()});
     // The search still runs, in alphabetical order.
     QCOMPARE(lines(w, u"ListBoxQ"_s).first(), u"casa (4)"_s);
+}
+
+// " Categorie ": at least one of those ticked "sì", none of those ticked "no", as
+// verbix-cli query --pos and --no-pos.
+void TestAdvancedSearchWindow::categoriesFilterTheWords()
+{
+    QWidget *w = m_window.get();
+    QVERIFY(child<QGroupBox>(w, u"CategorieQ"_s)->isEnabled());
+    QVERIFY(!child<QLabel>(w, u"CategorieNoteQ"_s)->isVisible());
+    setText(w, u"EditQuery"_s, u"*"_s);
+    const auto tick = [w](const QString &name) {
+        auto *box = child<QCheckBox>(w, name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    };
+    const auto search = [w] {
+        QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+        return lines(w, u"ListBoxQ"_s);
+    };
+    tick(u"CatSiQ_v"_s);
+    QCOMPARE(search(), (QStringList{u"ara (3)"_s, u"osa (3)"_s, u"rosa (4)"_s}));
+    // "no" on the same row takes back its "sì".
+    tick(u"CatNoQ_v"_s);
+    QVERIFY(!child<QCheckBox>(w, u"CatSiQ_v"_s)->isChecked());
+    tick(u"CatSiQ_g"_s);
+    tick(u"CatSiQ_p"_s);
+    QCOMPARE(search(), QStringList{u"sacra (5)"_s});
+    // A word the file does not list has no category: "no" keeps it.
+    tick(u"CatSiQ_g"_s);
+    tick(u"CatSiQ_p"_s);
+    tick(u"CatNoQ_s"_s);
+    QCOMPARE(search(), (QStringList{u"a (1)"_s, u"sacra (5)"_s, u"se (2)"_s, u"sera (4)"_s}));
+    // Nothing left: the no-result lines.
+    tick(u"CatNoQ_b"_s);
+    tick(u"CatSiQ_f"_s);
+    QCOMPARE(search(), (QStringList{QString(), u" Nessuna parola trovata."_s}));
+    QVERIFY(m_dialogs->messages.isEmpty());
+}
+
+void TestAdvancedSearchWindow::categoriesThatAreNotThere_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("missing") << false;
+    QTest::newRow("a folder in its place") << true;
+}
+
+// Without verbix2.cat the box is off and says "dati non disponibili"; one that cannot be read
+// is told when a search first needs it, and the search runs without the filter.
+void TestAdvancedSearchWindow::categoriesThatAreNotThere()
+{
+    QFETCH(bool, folder);
+    QTemporaryDir dir;
+    for (const QString &name : {u"verbix2.voc"_s, u"verbix2.ana"_s, u"bisensi.txt"_s})
+        QVERIFY(QFile::copy(kData + u'/' + name, dir.filePath(name)));
+    if (folder)
+        QVERIFY(QDir(dir.path()).mkdir(u"verbix2.cat"_s));
+    m_window.reset();
+    m_lexicon = std::make_unique<Lexicon>();
+    QVERIFY(m_lexicon->load({dir.path()}));
+    open(kData + u'/' + CommonnessRanks::kFileName);
+    QWidget *w = m_window.get();
+    auto *box = child<QGroupBox>(w, u"CategorieQ"_s);
+    auto *note = child<QLabel>(w, u"CategorieNoteQ"_s);
+    QCOMPARE(box->isEnabled(), folder);
+    if (folder) {
+        child<QCheckBox>(w, u"CatSiQ_v"_s)->setChecked(true);
+        setText(w, u"EditQuery"_s, u"*sa"_s);
+        QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.size(), 1);
+        QVERIFY2(m_dialogs->messages.constFirst().contains(dir.filePath(u"verbix2.cat"_s)),
+                 qPrintable(m_dialogs->messages.constFirst()));
+        QVERIFY(!box->isEnabled());
+    } else {
+        setText(w, u"EditQuery"_s, u"*sa"_s);
+        QTest::mouseClick(child<QPushButton>(w, u"RicercaQ"_s), Qt::LeftButton);
+        QVERIFY(m_dialogs->messages.isEmpty());
+    }
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), u"Categorie: dati non disponibili"_s);
+    QVERIFY(box->toolTip().contains(u"verbix2.cat"_s));
+    // Nothing filtered.
+    QCOMPARE(lines(w, u"ListBoxQ"_s), (QStringList{u"casa (4)"_s, u"cassa (5)"_s, u"cosa (4)"_s,
+                                                   u"osa (3)"_s, u"rosa (4)"_s}));
 }
 
 void TestAdvancedSearchWindow::opensReadyToType()

@@ -187,6 +187,27 @@ private slots:
         QFETCH(QStringList, description);
         QCOMPARE(BisensiSearch::describe(line), description);
     }
+
+    // The word whose meanings are shown: what stands before the first " (".
+    void describedWord_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("result line") << u"porta (sv)"_s << u"porta"_s;
+        QTest::newRow("accented") << u"citt\u00E0 (sl)"_s << u"citt\u00E0"_s;
+        QTest::newRow("first pair only") << u"a (g) (v)"_s << u"a"_s;
+        QTest::newRow("line without a comma") << u" (enzavirgola)"_s << QString();
+        QTest::newRow("no space before the parenthesis") << u"riso(vs)"_s << u"riso(vs)"_s;
+        QTest::newRow("a bare word") << u"riso"_s << u"riso"_s;
+        QTest::newRow("no-result line")
+            << u" Nessuna parola trovata."_s << u" Nessuna parola trovata."_s;
+    }
+    void describedWord()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, word);
+        QCOMPARE(BisensiSearch::describedWord(line).toString(), word);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestBisensiSearch)

@@ -314,6 +314,28 @@ private slots:
             << QByteArray("Verbo\nPossibile spostamento di accento\nSostantivo\nLocalit\xc3\xa0\n");
         QTest::newRow("describe: nothing")
             << QStringList{u"describe"_s, u" Nessuna parola trovata."_s} << QByteArray();
+        // The meanings of bisensi.sig after the type description, in the file's order.
+        QTest::newRow("describe: meanings")
+            << QStringList{u"describe"_s, u"pesca (sv*)"_s, u"--meanings"_s}
+            << QByteArray("Sostantivo\nVerbo\nPossibile spostamento di accento\nSignificati:\n"
+                          "p\xc3\xa8sca: frutto del pesco\np\xc3\xa9sca: il pescare\n");
+        QTest::newRow("describe: meanings, option first")
+            << QStringList{u"describe"_s, u"--meanings"_s, u"ancora (s*b)"_s}
+            << QByteArray("Sostantivo\nPossibile spostamento di accento\n"
+                          "Avverbio / preposizione / etc.\nSignificati:\n"
+                          "\xc3\xa0ncora: ferro della nave\nanc\xc3\xb3ra: di nuovo\n");
+        QTest::newRow("describe: a word without meanings")
+            << QStringList{u"describe"_s, u"lecco (sl)"_s, u"--meanings"_s}
+            << QByteArray("Sostantivo\nLocalit\xc3\xa0\n");
+        QTest::newRow("describe: a bare word")
+            << QStringList{u"describe"_s, u"riso"_s, u"--meanings"_s}
+            << QByteArray("Significati:\ncereale\nvoce di ridere\n");
+        QTest::newRow("describe: the word is what stands before \" (\"")
+            << QStringList{u"describe"_s, u"riso(vs)"_s, u"--meanings"_s}
+            << QByteArray("Verbo\nSostantivo\n");
+        QTest::newRow("describe: meanings of nothing")
+            << QStringList{u"describe"_s, u" Nessuna parola trovata."_s, u"--meanings"_s}
+            << QByteArray();
     }
     void games()
     {
@@ -448,6 +470,52 @@ private slots:
         QCOMPARE(outcome.status, 0);
         QVERIFY(outcome.out.endsWith(QByteArray("\tNo (in eccesso: " + QByteArray(299, 'B') +
                                                 QByteArray(299, 'A') + ")\t\t\n")));
+    }
+
+    // Without bisensi.sig, describe --meanings writes the type description alone and says why
+    // on stderr; a bisensi.sig that is there but cannot be read ends it with status 1 and
+    // nothing on stdout, as an unreadable verbix2.frq does.
+    void meaningsThatAreNotThere_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("missing")
+            << u"missing"_s << 0 << QByteArray("Verbo\nSostantivo\n")
+            << u"Significati dei bisensi (bisensi.sig): dati non disponibili."_s;
+        QTest::newRow("a folder") << u"folder"_s << 1 << QByteArray()
+                                  << u"non \u00E8 un file normale"_s;
+        QTest::newRow("a link to nothing")
+            << u"dangling"_s << 1 << QByteArray() << qt_error_string(ENOENT);
+    }
+    void meaningsThatAreNotThere()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        for (const QString &name : {u"verbix2.voc"_s, u"verbix2.ana"_s, u"bisensi.txt"_s})
+            QVERIFY(QFile::copy(kGames + u'/' + name, dir.filePath(name)));
+        const QString sig = dir.filePath(u"bisensi.sig"_s);
+        if (kind == u"folder"_s)
+            QVERIFY(QDir(dir.path()).mkdir(u"bisensi.sig"_s));
+        else if (kind == u"dangling"_s)
+            QVERIFY(QFile::link(dir.filePath(u"assente.sig"_s), sig));
+        const Outcome outcome =
+            runCli({u"describe"_s, u"riso (vs)"_s, u"--meanings"_s}, dir.path());
+        QCOMPARE(outcome.status, status);
+        QCOMPARE(outcome.out, out);
+        const QString err = QString::fromUtf8(outcome.err);
+        QVERIFY2(err.contains(said, Qt::CaseInsensitive), qPrintable(err));
+        if (status != 0)
+            QVERIFY2(err.contains(sig), qPrintable(err));
+        // Without --meanings the file is not read at all.
+        const Outcome plain = runCli({u"describe"_s, u"riso (vs)"_s}, dir.path());
+        QCOMPARE(plain.status, 0);
+        QCOMPARE(plain.out, QByteArray("Verbo\nSostantivo\n"));
+        QCOMPARE(plain.err, QByteArray());
     }
 
     void aMissingWordFileEndsWithStatusOne()

@@ -58,6 +58,8 @@ private slots:
     void withoutNewOptionsAnagramIsThePage_data();
     void withoutNewOptionsAnagramIsThePage();
     void missingRanksGiveANote();
+    void categoriesThatAreNotThere_data();
+    void categoriesThatAreNotThere();
     void personalVocabulary();
     void userWordsFile();
     void userWordsFileThatCannotBeRead_data();
@@ -97,6 +99,25 @@ void TestCliQuery::results_data()
                                << QByteArray("a (1)\nre (2)\nse (2)\nara (3)\n");
     QTest::newRow("no result") << QStringList{u"query"_s, u"zz[ab]"_s}
                                << QByteArray("\n Nessuna parola trovata.\n");
+    // The categories of verbix2.cat: at least one of --pos, none of --no-pos; a word the file
+    // does not list (sera) has none.
+    QTest::newRow("verb forms") << QStringList{u"query"_s, u"*"_s, u"--pos=v"_s}
+                                << QByteArray("ara (3)\nosa (3)\nrosa (4)\n");
+    QTest::newRow("any of two, none of one")
+        << QStringList{u"query"_s, u"*"_s, u"--pos"_s, u"gp"_s, u"--no-pos"_s, u"v"_s}
+        << QByteArray("sacra (5)\n");
+    QTest::newRow("no nouns") << QStringList{u"query"_s, u"*"_s, u"--no-pos=s"_s}
+                              << QByteArray("a (1)\nosa (3)\nsacra (5)\nse (2)\nsera (4)\n");
+    QTest::newRow("other words among the sets")
+        << QStringList{u"query"_s, u"c[ao]s[ae]"_s, u"--pos=b"_s} << QByteArray("cosa (4)\n");
+    QTest::newRow("categories and commonness")
+        << QStringList{u"query"_s, u"*"_s, u"--pos=s"_s, u"--sort=freq"_s, u"--limit=2"_s}
+        << QByteArray("casa (4)\nrosa (4)\n");
+    QTest::newRow("empty letters filter nothing")
+        << QStringList{u"query"_s, u"?+s+"_s, u"--pos="_s}
+        << QByteArray("casa (4)\ncase (4)\ncosa (4)\ncose (4)\nrosa (4)\n");
+    QTest::newRow("no category matches") << QStringList{u"query"_s, u"*"_s, u"--pos=f"_s}
+                                         << QByteArray("\n Nessuna parola trovata.\n");
 
     QTest::newRow("anagram") << QStringList{u"anagram"_s, u"rosacasa"_s, u"--vocab=completo"_s,
                                             u"--words=2"_s, u"--limit=100"_s}
@@ -158,6 +179,12 @@ void TestCliQuery::refused_data()
         << QStringList{u"pattern"_s, u"*"_s, u"--vocab=personali"_s} << QByteArray("--vocab");
     QTest::newRow("alpha where no command had it")
         << QStringList{u"letters"_s, u"casa"_s, u"--sort=alpha"_s} << QByteArray("--sort");
+    QTest::newRow("unknown category")
+        << QStringList{u"query"_s, u"*"_s, u"--pos=sx"_s} << QByteArray("--pos takes");
+    QTest::newRow("type letter that is no category")
+        << QStringList{u"query"_s, u"*"_s, u"--no-pos=*"_s} << QByteArray("--no-pos takes");
+    QTest::newRow("categories as a list")
+        << QStringList{u"query"_s, u"*"_s, u"--pos=s,v"_s} << QByteArray("--pos takes");
     QTest::newRow("limit not a number")
         << QStringList{u"query"_s, u"*"_s, u"--limit=tre"_s} << QByteArray("whole number");
 }
@@ -202,6 +229,51 @@ void TestCliQuery::missingRanksGiveANote()
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.out, QByteArray("casa (4)\ncassa (5)\ncosa (4)\nosa (3)\nrosa (4)\n"));
     QVERIFY2(outcome.err.contains("verbix2.frq"), outcome.err.constData());
+}
+
+// Without verbix2.cat the filter is left out with a note, exit 0; a verbix2.cat that is there
+// but cannot be read ends the command with status 1, naming the file and the reason.
+void TestCliQuery::categoriesThatAreNotThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("missing") << u"missing"_s << 0
+                             << QByteArray("casa (4)\ncassa (5)\ncosa (4)\nosa (3)\nrosa (4)\n")
+                             << u"Categorie delle parole (verbix2.cat): dati non disponibili"_s;
+    QTest::newRow("a folder") << u"folder"_s << 1 << QByteArray()
+                              << u"non \u00E8 un file normale"_s;
+    QTest::newRow("a FIFO") << u"fifo"_s << 1 << QByteArray() << u"non \u00E8 un file normale"_s;
+}
+
+void TestCliQuery::categoriesThatAreNotThere()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    for (const QString &name : {u"verbix2.voc"_s, u"verbix2.ana"_s, u"bisensi.txt"_s})
+        QVERIFY(QFile::copy(QStringLiteral(VERBIX_TEST_DATA "/query-nofrq/") + name,
+                            dir.filePath(name)));
+    const QString cat = dir.filePath(u"verbix2.cat"_s);
+    if (kind == u"folder"_s)
+        QVERIFY(QDir(dir.path()).mkdir(u"verbix2.cat"_s));
+    else if (kind == u"fifo"_s)
+        QCOMPARE(::mkfifo(QFile::encodeName(cat).constData(), 0600), 0);
+    const Outcome outcome = runCli({u"query"_s, u"*sa"_s, u"--pos=v"_s}, dir.path());
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(outcome.out, out);
+    const QString err = QString::fromUtf8(outcome.err);
+    QVERIFY2(err.contains(said, Qt::CaseInsensitive), qPrintable(err));
+    if (status != 0)
+        QVERIFY2(err.contains(cat), qPrintable(err));
+    // A query that asks for no category does not read the file.
+    const Outcome plain = runCli({u"query"_s, u"*sa"_s}, dir.path());
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(plain.out, QByteArray("casa (4)\ncassa (5)\ncosa (4)\nosa (3)\nrosa (4)\n"));
+    QCOMPARE(plain.err, QByteArray());
 }
 
 void TestCliQuery::personalVocabulary()

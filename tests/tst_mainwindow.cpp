@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -724,6 +725,90 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), 3);
         QCOMPARE(rows(list), found);
         QCOMPARE(total->text(), totalFound);
+    }
+
+    // The meanings of the selected word in their own box, under the type description, which
+    // keeps its lines; "dati non disponibili" where bisensi.sig is missing or unreadable.
+    void meaningsOfTheSelectedWord_data()
+    {
+        QTest::addColumn<QString>("sig");
+        QTest::newRow("with the meanings") << u"file"_s;
+        QTest::newRow("without them") << u"missing"_s;
+        QTest::newRow("a folder in their place") << u"folder"_s;
+    }
+    void meaningsOfTheSelectedWord()
+    {
+        QFETCH(QString, sig);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QList<QPair<const char *, QByteArray>> files = {
+            {"verbix2.voc", "casa\r\n"},
+            {"verbix2.ana", "casa\r\n"},
+            {"bisensi.txt", "ancora,sb*\r\nporta,sv\r\nriso,s\r\n"}};
+        for (const auto &[name, bytes] : files) {
+            QFile file(dir.filePath(QLatin1StringView(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        const QString sigPath = dir.filePath(u"bisensi.sig"_s);
+        if (sig == u"file"_s) {
+            QFile file(sigPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("ancora\t\xE0ncora: ferro della nave\tanc\xF3ra: di nuovo\r\n"
+                       "porta\tapertura per entrare\tvoce di portare\r\n");
+        } else if (sig == u"folder"_s) {
+            QVERIFY(QDir(dir.path()).mkdir(u"bisensi.sig"_s));
+        }
+        Lexicon lexicon;
+        QVERIFY(lexicon.load({dir.path()}));
+        MainWindow window(lexicon, *m_dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QTabWidget *>(u"PageControl1"_s)
+            ->setCurrentWidget(window.findChild<QWidget *>(u"Bisensi"_s));
+        auto *meanings = window.findChild<QPlainTextEdit *>(u"SignificatiB"_s);
+        auto *description = window.findChild<QPlainTextEdit *>(u"TipoB"_s);
+        QVERIFY(meanings && description);
+        QVERIFY(meanings->isReadOnly());
+        // The box stands under the type description.
+        QVERIFY(meanings->geometry().top() > description->geometry().bottom());
+        const QString unavailable = u"dati non disponibili"_s;
+        // A missing file is told at once; one that cannot be read, when first needed.
+        QCOMPARE(meanings->toPlainText(), sig == u"missing"_s ? unavailable : QString());
+
+        QTest::mouseClick(window.findChild<QPushButton *>(u"TuttiB"_s), Qt::LeftButton);
+        // The file is read when a word is first described, not at start-up or for a search.
+        QCOMPARE(lexicon.meaningsFile().isRead(), sig == u"missing"_s);
+        auto *list = window.findChild<QListView *>(u"ListBoxB"_s);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QVERIFY(lexicon.meaningsFile().isRead());
+        QCOMPARE(description->toPlainText(),
+                 u"Sostantivo\nAvverbio / preposizione / etc.\nPossibile spostamento di accento"_s);
+        if (sig == u"file"_s) {
+            QCOMPARE(meanings->toPlainText(),
+                     u"\u00E0ncora: ferro della nave\nanc\u00F3ra: di nuovo"_s);
+        } else {
+            QCOMPARE(meanings->toPlainText(), unavailable);
+            QVERIFY2(meanings->toolTip().contains(u"bisensi.sig"_s),
+                     qPrintable(meanings->toolTip()));
+            QCOMPARE(meanings->toolTip().contains(sigPath), sig == u"folder"_s);
+        }
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(description->toPlainText(), u"Sostantivo\nVerbo"_s);
+        QCOMPARE(meanings->toPlainText(),
+                 sig == u"file"_s ? u"apertura per entrare\nvoce di portare"_s : unavailable);
+        // A word the file does not list: an empty box.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(description->toPlainText(), u"Sostantivo"_s);
+        QCOMPARE(meanings->toPlainText(), sig == u"file"_s ? QString() : unavailable);
+        // The lines of the symbol help describe nothing.
+        QTest::mouseClick(window.findChild<QToolButton *>(u"SpeedButton2"_s), Qt::LeftButton);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(1, 0)).center());
+        QVERIFY(description->toPlainText().isEmpty());
+        QCOMPARE(meanings->toPlainText(), sig == u"file"_s ? QString() : unavailable);
+        QVERIFY(m_dialogs->messages.isEmpty());
     }
 
     void theTypeDescriptionFollowsTheKeyboard()

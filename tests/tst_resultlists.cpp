@@ -14,9 +14,11 @@
 #include "widgets/ResultListModel.h"
 #include "widgets/WindowSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -27,12 +29,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Words, ranks (casa 1, roma 2, rosa 3, mora 4; the others none) and double meanings.
+// Words, ranks (casa 1, roma 2, rosa 3, mora 4; the others none) and double meanings; with
+// the ranks, the categories of the words too (ara has none).
 bool writeFixture(const QString &folder, bool withRanks)
 {
     const QByteArray words = "a\r\namor\r\nara\r\ncasa\r\ncosa\r\nmora\r\nramo\r\nroma\r\nrosa\r\n";
@@ -41,9 +45,13 @@ bool writeFixture(const QString &folder, bool withRanks)
         {"verbix2.ana", words},
         {"bisensi.txt", "casa,s\r\nrosa,sg\r\nroma,s\r\nmora,sv\r\n"},
         {"verbix2.frq", withRanks ? "casa\r\nroma\r\nrosa\r\nmora\r\n" : ""},
+        {"verbix2.cat", "a\tb\r\namor\ts\ts=amore\r\ncasa\ts\r\ncosa\tsb\r\n"
+                        "mora\tsg\tg=moro\r\nramo\tsv\tv=ramare\r\nroma\tsp\r\n"
+                        "rosa\tsgv\tv=rodere\r\n"},
     };
     for (const auto &[name, bytes] : files) {
-        if (!withRanks && QByteArrayView(name) == "verbix2.frq")
+        if (!withRanks &&
+            (QByteArrayView(name) == "verbix2.frq" || QByteArrayView(name) == "verbix2.cat"))
             continue;
         QFile file(folder + u'/' + QLatin1StringView(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -196,11 +204,12 @@ private slots:
         QCOMPARE(menuTexts,
                  (QStringList{u"Ordina"_s, u"mostra frequenza"_s, u"solo parole comuni"_s}));
 
-        // Each line's tooltip gives the rank of its words; the column, that of the line.
+        // Each line's tooltip gives what its words are and their ranks; the column, the rank of
+        // the line.
         const QAbstractItemModel *model = child<QListView>(u"ListBoxV"_s)->model();
-        QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(), u"roma: frequenza n. 2"_s);
-        QCOMPARE(model->index(2, 0).data(Qt::ToolTipRole).toString(),
-                 u"ramo: non tra le parole comuni"_s);
+        QCOMPARE(tooltip(u"ListBoxV"_s, 0), u"roma: sostantivo, nome proprio; frequenza n. 2"_s);
+        QCOMPARE(tooltip(u"ListBoxV"_s, 2),
+                 u"ramo: sostantivo, forma verbale (ramare); non tra le parole comuni"_s);
         QCOMPARE(model->index(1, 0).data(ResultListModel::RankRole).toUInt(), 3u);
         QCOMPARE(RankColumnDelegate::rankText(model->index(2, 0).data(ResultListModel::RankRole)),
                  u"\u2014"_s);
@@ -280,6 +289,68 @@ private slots:
         QCOMPARE(lines(u"ListBoxV"_s), (QStringList{u"roma (4)"_s, u"rosa (4)"_s, u"ramo (4)"_s}));
     }
 
+    // Every result list: the tooltip of a line, as the list shows it when the mouse rests on
+    // it, names each of its words with its categories, lemmas and rank.
+    void everyListHasWordTooltips_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("pattern") << u"Vocabolario"_s << u"EditRicerca"_s << u"RicercaV"_s << u"*a"_s
+                                 << u"ListBoxV"_s << u"cosa (4)"_s
+                                 << u"cosa: sostantivo, avverbio o altra parola; "
+                                    u"non tra le parole comuni"_s;
+        QTest::newRow("a word without categories")
+            << u"Vocabolario"_s << u"EditRicerca"_s << u"RicercaV"_s << u"*a"_s << u"ListBoxV"_s
+            << u"ara (3)"_s << u"ara: categoria non nota; non tra le parole comuni"_s;
+        QTest::newRow("anagram of two words")
+            << u"Anagramma"_s << u"EditAnagramma"_s << u"RicercaA"_s << u"rosa casa"_s
+            << u"ListBoxA"_s << u"casa rosa"_s
+            << u"casa: sostantivo; frequenza n. 1\n"
+               u"rosa: sostantivo, forma verbale (rodere), aggettivo; frequenza n. 3"_s;
+        QTest::newRow("included words")
+            << u"Anagramma"_s << u"EditAnagramma"_s << u"RicercaA"_s << u"roma"_s << u"ListBoxPI"_s
+            << u"amor"_s << u"amor: sostantivo (amore); non tra le parole comuni"_s;
+        QTest::newRow("letters") << u"Lettere"_s << u"EditLettere"_s << u"RicercaL"_s << u"or"_s
+                                 << u"ListBoxL"_s << u"mora (4) [+ma]"_s
+                                 << u"mora: sostantivo, aggettivo (moro); frequenza n. 4"_s;
+        QTest::newRow("bisensi") << u"Bisensi"_s << u"EditBisensi"_s << u"RicercaB"_s << u"r*"_s
+                                 << u"ListBoxB"_s << u"rosa (sg)"_s
+                                 << u"rosa: sostantivo, forma verbale (rodere), aggettivo; "
+                                    u"frequenza n. 3"_s;
+    }
+    void everyListHasWordTooltips()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, box);
+        QFETCH(QString, button);
+        QFETCH(QString, input);
+        QFETCH(QString, list);
+        QFETCH(QString, line);
+        QFETCH(QString, tip);
+        selectPage(page);
+        auto *edit = child<QLineEdit>(box);
+        edit->clear();
+        QTest::keyClicks(edit, input);
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+        // The categories are read when a tooltip first needs them, not for a search.
+        QVERIFY(!m_lexicon->categoriesFile().isRead());
+        if (list == u"ListBoxPI"_s)
+            child<QTabWidget>(u"PageControl2"_s)->setCurrentIndex(1);
+        const int row = int(lines(list).indexOf(line));
+        QVERIFY2(row >= 0, qPrintable(lines(list).join(u'|')));
+        QCOMPARE(tooltip(list, row), tip);
+        QVERIFY(m_lexicon->categoriesFile().isRead());
+        // Headings and empty lines have none.
+        const int heading = int(lines(list).indexOf(QString()));
+        if (heading >= 0)
+            QCOMPARE(tooltip(list, heading), QString());
+    }
+
     void withoutRanksTheChoicesAreOff()
     {
         QTemporaryDir bare;
@@ -300,6 +371,9 @@ private slots:
         order(u"OrdinaV"_s, 2);
         QCOMPARE(lines(u"ListBoxV"_s).mid(0, 2), (QStringList{u"a (1)"_s, u"ara (3)"_s}));
         QVERIFY(m_dialogs->messages.isEmpty());
+        // Without verbix2.frq and verbix2.cat the tooltips say so.
+        QCOMPARE(tooltip(u"ListBoxV"_s, 1),
+                 u"ara: categorie: dati non disponibili; frequenza: dati non disponibili"_s);
     }
 
 private:
@@ -339,6 +413,22 @@ private:
     }
 
     void order(const QString &box, int index) { child<QComboBox>(box)->setCurrentIndex(index); }
+
+    // The tooltip that resting the mouse on line row of a list shows.
+    QString tooltip(const QString &view, int row) const
+    {
+        auto *list = child<QListView>(view);
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        const QPoint at = list->visualRect(index).center();
+        // A tooltip shown before goes first, so that it is not taken for this one.
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+            return u"(a tooltip that stays)"_s;
+        QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
 
     void setCommon(const QString &page, bool on, int threshold)
     {

@@ -93,14 +93,22 @@ private slots:
                                                                    u"parole\\-personali.txt"_s,
                                                                    u"Aiuto (nel programma)"_s,
                                                                    u"Ctrl+Shift+C"_s,
-                                                                   u"F1"_s}
+                                                                   u"F1"_s,
+                                                                   u"verbix2.cat"_s,
+                                                                   u"bisensi.sig"_s,
+                                                                   u"Significati"_s,
+                                                                   u"dati non disponibili"_s}
                                 << QStringList{};
-        QTest::newRow("verbix-cli")
-            << u"verbix-cli.1.in"_s
-            << QStringList{u"parole\\-personali.txt"_s, u"Only the letters of the phrase count"_s,
-                           u"most common"_s}
-            << QStringList{u"Specchio"_s, u"rarest word first"_s,
-                           u"the letters A to Z are taken in lower case"_s};
+        QTest::newRow("verbix-cli") << u"verbix-cli.1.in"_s
+                                    << QStringList{u"parole\\-personali.txt"_s,
+                                                   u"Only the letters of the phrase count"_s,
+                                                   u"most common"_s,
+                                                   u"\\-\\-no\\-pos"_s,
+                                                   u"\\-\\-meanings"_s,
+                                                   u"verbix2.cat"_s,
+                                                   u"bisensi.sig"_s}
+                                    << QStringList{u"Specchio"_s, u"rarest word first"_s,
+                                                   u"the letters A to Z are taken in lower case"_s};
     }
     void manualPagesDescribeTheWindowsAndFiles()
     {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "lexicon/BisensiMeanings.h"
 #include "lexicon/KeyedLines.h"
+#include "lexicon/OptionalFile.h"
 #include "lexicon/WordCategories.h"
 
 #include <QDir>
@@ -37,6 +38,10 @@ private slots:
     void filesAreReadOnlyWhenSound_data();
     void filesAreReadOnlyWhenSound();
     void memoryStaysNearTheFileSize();
+    void describedForTheUser_data();
+    void describedForTheUser();
+    void optionalFileReadWhenFirstNeeded_data();
+    void optionalFileReadWhenFirstNeeded();
 };
 
 static QString fixture(const char *name)
@@ -249,6 +254,95 @@ void TestWordInfo::memoryStaysNearTheFileSize()
              qPrintable(u"%1 bytes for a file of %2"_s.arg(words.memoryBytes()).arg(size)));
     QCOMPARE(words.categories(u"forma49999"), Cat::Noun | Cat::VerbForm);
     QCOMPARE(words.lemmas(u"forma7").value(0).lemmas, QStringList{u"verbo7"_s});
+}
+
+void TestWordInfo::describedForTheUser_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("its own lemma") << u"casa"_s << u"sostantivo"_s;
+    QTest::newRow("each category with its lemma")
+        << u"case"_s << u"sostantivo (casa), forma verbale (casare)"_s;
+    QTest::newRow("lemma of one category only")
+        << u"pesca"_s << u"sostantivo, forma verbale (pescare)"_s;
+    QTest::newRow("flags last") << u"marco"_s
+                                << u"sostantivo, forma verbale (marcare), nome proprio"_s;
+    QTest::newRow("foreign") << u"weekend"_s << u"sostantivo, parola straniera"_s;
+    QTest::newRow("three categories")
+        << u"bene"_s << u"sostantivo, aggettivo, avverbio o altra parola"_s;
+    QTest::newRow("accented") << u"citt\u00E0"_s << u"sostantivo"_s;
+    QTest::newRow("without letters") << u"vuoto"_s << u"categoria non nota"_s;
+    QTest::newRow("not listed") << u"gatto"_s << u"categoria non nota"_s;
+}
+
+void TestWordInfo::describedForTheUser()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, text);
+    WordCategories words;
+    QVERIFY(words.load(fixture("verbix2.cat")));
+    QCOMPARE(words.describe(form), text);
+}
+
+// The optional files are read at their first use only, and tell a missing file from one that
+// is there but cannot be read.
+void TestWordInfo::optionalFileReadWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("sound") << u"sound"_s << true << false << false << QString();
+    QTest::newRow("missing") << u"missing"_s << false << true << false << QString();
+    QTest::newRow("folder") << u"folder"_s << false << false << true
+                            << u"non \u00E8 un file normale"_s;
+    QTest::newRow("link to nothing")
+        << u"dangling"_s << false << false << true << u"No such file"_s;
+    QTest::newRow("no path") << u"none"_s << false << true << false << QString();
+}
+
+void TestWordInfo::optionalFileReadWhenFirstNeeded()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, available);
+    QFETCH(bool, missing);
+    QFETCH(bool, failed);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"bisensi.sig"_s);
+    if (kind == u"folder")
+        QVERIFY(QDir(dir.path()).mkdir(u"bisensi.sig"_s));
+    else if (kind == u"dangling")
+        QVERIFY(QFile::link(dir.filePath(u"assente"_s), path));
+    const auto write = [&path](const QByteArray &bytes) {
+        QFile sound(path);
+        QVERIFY(sound.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        sound.write(bytes);
+    };
+    if (kind == u"sound")
+        write("mora\tprima\r\n");
+    OptionalFile<BisensiMeanings> file;
+    if (kind != u"none")
+        file.setPath(path);
+    QCOMPARE(file.missing(), missing);
+    // Changed after setPath() and missing(): the file is read at get(), not before.
+    if (kind == u"sound")
+        write("mora\tfrutto\tritardo\r\n");
+    const BisensiMeanings *meanings = file.get();
+    QCOMPARE(meanings != nullptr, available);
+    QCOMPARE(file.failed(), failed);
+    QCOMPARE(file.missing(), missing);
+    QCOMPARE(file.get(), meanings); // read once
+    if (available) {
+        QCOMPARE(meanings->meanings(u"mora"), (QStringList{u"frutto"_s, u"ritardo"_s}));
+        QVERIFY(file.note().isEmpty());
+    } else {
+        QVERIFY2(file.note().contains(BisensiMeanings::missingNote()), qPrintable(file.note()));
+        QVERIFY(file.note().contains(u"dati non disponibili"));
+        QCOMPARE(file.note().contains(path), failed);
+        QVERIFY2(file.note().contains(reason, Qt::CaseInsensitive), qPrintable(file.note()));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestWordInfo)

@@ -35,6 +35,10 @@ struct Case
     qsizetype limit = 0;
     bool useVocabulary = true;
     bool useUser = false;
+    //! The lines of the category file ("word TAB letters"); none: no filter by category.
+    QStringList categoryLines;
+    QString anyOf;  //!< letters of --pos
+    QString noneOf; //!< letters of --no-pos
 };
 
 QString letters(const QString &box)
@@ -89,9 +93,27 @@ QStringList reference(const Case &c)
     const QString contains = letters(o.contains);
     const QString excludes = letters(o.excludes);
     const QString only = letters(o.only);
+    // The letters of each word: its first line, anything after a TAB-less word ignored.
+    QHash<QString, QString> categories;
+    for (const QString &line : c.categoryLines) {
+        const QStringList fields = line.split(u'\t');
+        if (!line.isEmpty() && !categories.contains(fields[0]))
+            categories.insert(fields[0], fields.value(1));
+    }
+    const bool byCategory =
+        !c.categoryLines.isEmpty() && (!c.anyOf.isEmpty() || !c.noneOf.isEmpty());
     QList<Entry> kept;
     for (const Entry &e : merged) {
         const QString &w = e.word;
+        if (byCategory) {
+            const QString has = categories.value(w);
+            const auto holdsOneOf = [&has](const QString &letters) {
+                return std::any_of(letters.begin(), letters.end(),
+                                   [&has](QChar ch) { return has.contains(ch); });
+            };
+            if ((!c.anyOf.isEmpty() && !holdsOneOf(c.anyOf)) || holdsOneOf(c.noneOf))
+                continue;
+        }
         if (o.range.active && (w.size() < o.range.min || w.size() > o.range.max))
             continue;
         if (!QueryReference::matches(w, elements))
@@ -144,6 +166,14 @@ QStringList engine(const Case &c, int *pumps = nullptr)
     CommonnessRanks ranks;
     if (!c.frequency.isEmpty())
         ranks.setData(CodePage::encode(c.frequency.join(u"\r\n"_s)));
+    WordCategories categories;
+    Options options = c.options;
+    if (!c.categoryLines.isEmpty()) {
+        categories.setData(CodePage::encode(c.categoryLines.join(u"\r\n"_s)));
+        options.categories = &categories;
+        options.anyOf = WordCategories::fromLetters(c.anyOf);
+        options.noneOf = WordCategories::fromLetters(c.noneOf);
+    }
     const auto pattern = QueryPattern::parse(c.query);
     Q_ASSERT(pattern);
     // The order, the common words and the limit are the list's, as the front end shapes it.
@@ -152,7 +182,7 @@ QStringList engine(const Case &c, int *pumps = nullptr)
     RowListSink sink(lines);
     ShapingSink shaped(sink, format, c.frequency.isEmpty() ? nullptr : &ranks,
                        {c.order, c.threshold > 0, c.threshold}, c.limit);
-    const RunResult result = WordQuery::run(*pattern, c.options, list, shaped);
+    const RunResult result = WordQuery::run(*pattern, options, list, shaped);
     const bool finished = shaped.finish();
     Q_ASSERT(finished && (result.end == RunEnd::Completed || shaped.limitReached()));
     if (pumps)
@@ -163,7 +193,7 @@ QStringList engine(const Case &c, int *pumps = nullptr)
 QString describe(const Case &c)
 {
     return u"query %1 contains %2 excludes %3 only %4 reuse %5 range %6 %7-%8 common %9 order %10 "
-           u"limit %11 vocabulary %12 user %13"_s
+           u"limit %11 vocabulary %12 user %13 categories %14 pos %15 no-pos %16"_s
                .arg(c.query, c.options.contains, c.options.excludes, c.options.only)
                .arg(c.options.reuse)
                .arg(c.options.range.active)
@@ -172,7 +202,8 @@ QString describe(const Case &c)
                .arg(c.threshold)
                .arg(int(c.order))
                .arg(c.limit)
-               .arg(c.vocabulary.join(u','), c.user.join(u','));
+               .arg(c.vocabulary.join(u','), c.user.join(u','), c.categoryLines.join(u','), c.anyOf,
+                    c.noneOf);
 }
 
 } // namespace
@@ -322,6 +353,24 @@ void TestWordQuery::randomQueriesMatchTheReference()
             c.threshold = random.bounded(3) == 0 ? random.bounded(1u, 12u) : 0;
             c.order = Order(random.bounded(3));
             c.limit = random.bounded(4) == 0 ? random.bounded(1, 4) : 0;
+            // The categories of some words (a word twice, letters the filter ignores), and
+            // the letters asked for and refused.
+            c.categoryLines.clear();
+            c.anyOf.clear();
+            c.noneOf.clear();
+            if (random.bounded(2) == 0) {
+                const QString categoryLetters = u"svgbpfz"_s;
+                for (const QString &w : c.vocabulary + c.user) {
+                    if (random.bounded(4) != 0)
+                        c.categoryLines.append(
+                            w + u'\t' + QueryReference::randomWord(random, categoryLetters, 3));
+                }
+                if (!c.categoryLines.isEmpty() && random.bounded(3) == 0)
+                    c.categoryLines.append(c.categoryLines.constFirst().section(u'\t', 0, 0) +
+                                           u"\tsvgbpf"_s);
+                c.anyOf = QueryReference::randomWord(random, u"svgbpf"_s, 2);
+                c.noneOf = QueryReference::randomWord(random, u"svgbpf"_s, 2);
+            }
             const QStringList expected = reference(c);
             const QStringList actual = engine(c);
             if (actual != expected) {

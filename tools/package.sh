@@ -41,6 +41,9 @@ fail() { echo "package.sh: $*" >&2; exit 1; }
 # What the installed program must find: the same answers as the built one on data/.
 expected_info=$("$build_dir/src/verbix-cli" --data "$source/data" info)
 expected_pattern=$("$build_dir/src/verbix-cli" --data "$source/data" pattern 'c+s+')
+# The optional files beside them: the categories and the meanings.
+expected_extra=$("$build_dir/src/verbix-cli" --data "$source/data" query 'c+s+' --pos v &&
+    "$build_dir/src/verbix-cli" --data "$source/data" describe 'mora (sg)' --meanings)
 
 # Runs an installed verbix-cli from an empty folder, with the given XDG_DATA_DIRS.
 check_cli() {
@@ -53,7 +56,13 @@ check_cli() {
         fail "$where: verbix-cli pattern failed"
     [ "$info" = "$expected_info" ] || fail "$where: info printed \"$info\""
     [ "$pattern" = "$expected_pattern" ] || fail "$where: pattern printed other words"
-    echo "$where: verbix-cli info and pattern found the installed word files"
+    local extra
+    extra=$(cd "$work/elsewhere" && XDG_DATA_DIRS=$xdg "$cli" query 'c+s+' --pos v 2>"$work/err" &&
+        XDG_DATA_DIRS=$xdg "$cli" describe 'mora (sg)' --meanings 2>>"$work/err") ||
+        fail "$where: verbix-cli query --pos or describe --meanings failed"
+    [ "$extra" = "$expected_extra" ] && [ ! -s "$work/err" ] ||
+        fail "$where: the categories or the meanings were not found beside the word files"
+    echo "$where: verbix-cli info, pattern, query --pos and describe --meanings found the installed files"
 }
 
 if [ "$install" -eq 1 ]; then

@@ -52,8 +52,8 @@ const QList<CliCommand> &commands()
          1,
          &CliCommands::bisensi},
         {QStringLiteral("describe"),
-         QStringLiteral("describe LINE"),
-         {},
+         QStringLiteral("describe LINE [--meanings]"),
+         {QStringLiteral("meanings")},
          1,
          1,
          &CliCommands::describe},
@@ -90,11 +90,12 @@ const QList<CliCommand> &commands()
          &CliCommands::anagram},
         {QStringLiteral("query"),
          QStringLiteral("query PATTERN [--contains LETTERS] [--excludes LETTERS] [--only LETTERS "
-                        "[--reuse]] [--min N] [--max N] [--limit N]") +
+                        "[--reuse]] [--min N] [--max N] [--limit N] [--pos LETTERS] "
+                        "[--no-pos LETTERS]") +
              vocabularySynopsis + listingSynopsis,
          QStringList{QStringLiteral("contains"), QStringLiteral("excludes"), QStringLiteral("only"),
                      QStringLiteral("reuse"), QStringLiteral("min"), QStringLiteral("max"),
-                     QStringLiteral("limit")} +
+                     QStringLiteral("limit"), QStringLiteral("pos"), QStringLiteral("no-pos")} +
              vocabulary + listing,
          1,
          1,

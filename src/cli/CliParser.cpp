@@ -33,6 +33,9 @@ constexpr OptionSpec kCrosswordOptions[] = {
     {"seed", true, true}, {"timeout", true, false}, {"free-pairs", false, false},
     {"ipuz", true, false},
 };
+// The categories and meanings of the word files (query, describe).
+constexpr OptionSpec kWordInfoOptions[] = {
+    {"pos", true, false}, {"no-pos", true, false}, {"meanings", false, false}};
 
 // The options of the compound games and the word ladders (CompoundCommands.cpp); --join takes
 // two values.
@@ -57,6 +60,10 @@ const OptionSpec *findOption(const QString &name)
             return &spec;
     }
     for (const OptionSpec &spec : kCompoundOptions) {
+        if (name == QLatin1StringView(spec.name))
+            return &spec;
+    }
+    for (const OptionSpec &spec : kWordInfoOptions) {
         if (name == QLatin1StringView(spec.name))
             return &spec;
     }
@@ -222,7 +229,12 @@ QString usageText()
         "\nquery: PATTERN as on the Vocabolario page, with letter sets [abc] and\n"
         "[^abc]; --contains, --excludes and --only take letters (--reuse: each letter\n"
         "of --only as often as wanted); --limit N keeps the first N lines of the\n"
-        "order (0: all); --sort alpha is found.\n"
+        "order (0: all); --sort alpha is found. --pos LETTERS keeps the words that\n"
+        "have at least one of the categories given, --no-pos LETTERS drops those\n"
+        "that have any (verbix2.cat): s noun, v verb form, g adjective, b any other\n"
+        "word, p proper name, f foreign word.\n"
+        "describe: --meanings adds \"Significati:\" and the meanings of the word\n"
+        "(bisensi.sig).\n"
         "anagram: only the letters of PHRASE count (spaces, apostrophes, punctuation\n"
         "and digits do not), capitals in lower case, accented ones too; --words LIST\n"
         "picks the word counts 1-5 (default 1,2); --include/--exclude take words\n"

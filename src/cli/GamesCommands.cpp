@@ -4,6 +4,7 @@
 #include "CliCommands.h"
 
 #include "CliContext.h"
+#include "lexicon/BisensiMeanings.h"
 #include "search/AnalysisFormat.h"
 #include "search/BisensiFormat.h"
 #include "search/BisensiSearch.h"
@@ -164,7 +165,23 @@ int bisensi(CliContext &context)
 
 int describe(CliContext &context)
 {
-    context.print(BisensiSearch::describe(context.arguments().constFirst()));
+    const QString line = context.arguments().constFirst();
+    // The meanings file is read first: one that is there but cannot be read prints nothing.
+    const BisensiMeanings *meanings = nullptr;
+    if (context.has(QStringLiteral("meanings"))) {
+        meanings = context.lexicon().meanings();
+        const auto &file = context.lexicon().meaningsFile();
+        if (!meanings)
+            context.fail(file.note(), CliContext::kOk);
+        if (file.failed())
+            return CliContext::kLoadFailed;
+    }
+    context.print(BisensiSearch::describe(line));
+    if (meanings) {
+        const QStringList found = meanings->meanings(BisensiSearch::describedWord(line));
+        if (!found.isEmpty())
+            context.print(QStringList{BisensiSearch::meaningsHeading()} + found);
+    }
     return CliContext::kOk;
 }
 

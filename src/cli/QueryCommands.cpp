@@ -6,6 +6,7 @@
 #include "CliContext.h"
 #include "CliParser.h"
 #include "lexicon/QueryPattern.h"
+#include "lexicon/WordCategories.h"
 #include "search/WordLengthFormat.h"
 #include "search/WordQuery.h"
 
@@ -20,6 +21,17 @@ int query(CliContext &context)
             QStringLiteral("a query takes at most %1 characters").arg(QueryPattern::kMaxLength));
     if (context.has(QStringLiteral("reuse")) && !context.has(QStringLiteral("only")))
         return context.usage(QStringLiteral("--reuse goes with --only"));
+    WordQuery::Options options;
+    const QString posOptions[] = {QStringLiteral("pos"), QStringLiteral("no-pos")};
+    for (const QString &option : posOptions) {
+        bool known = true;
+        const WordCategories::Categories categories =
+            WordCategories::fromLetters(context.value(option), &known);
+        if (!known)
+            return context.usage(
+                QStringLiteral("--%1 takes category letters (s v g b p f)").arg(option));
+        (option == posOptions[0] ? options.anyOf : options.noneOf) = categories;
+    }
     if (text.isEmpty())
         return context.fail(RunTexts::nothingToSearch());
     QueryPattern::Error error;
@@ -27,7 +39,6 @@ int query(CliContext &context)
     if (!pattern)
         return context.usage(error.message);
 
-    WordQuery::Options options;
     options.contains = context.value(QStringLiteral("contains"));
     options.excludes = context.value(QStringLiteral("excludes"));
     options.only = context.value(QStringLiteral("only"));
@@ -40,6 +51,17 @@ int query(CliContext &context)
         options.range.max =
             context.clampedNumber(QStringLiteral("max"), VocabularySearch::kMaxLength,
                                   edits.lowerBound, VocabularySearch::kMaxLength);
+    }
+
+    if (options.anyOf || options.noneOf) {
+        // Without the categories the filter is left out, with a note.
+        options.categories = context.lexicon().categories();
+        if (!options.categories) {
+            const auto &file = context.lexicon().categoriesFile();
+            context.fail(file.note(), CliContext::kOk);
+            if (file.failed())
+                return CliContext::kLoadFailed;
+        }
     }
 
     const std::optional<Vocabulary> vocabulary = context.vocabulary(Vocabulary::Choice::Complete);

@@ -29,3 +29,8 @@ QStringList BisensiMeanings::meanings(QStringView word) const
     }
     return out;
 }
+
+QString BisensiMeanings::missingNote()
+{
+    return QStringLiteral("Significati dei bisensi (bisensi.sig): dati non disponibili.");
+}

@@ -33,8 +33,13 @@ public:
     void setData(QByteArray bytes);
     bool available() const { return m_available; }
     KeyedLines::Error error() const { return m_lines.error(); }
+    //! Why load() failed, for the user.
+    QString errorString() const { return m_lines.errorString(); }
     qsizetype count() const { return m_lines.count(); }
     std::size_t memoryBytes() const { return m_lines.memoryBytes(); }
+
+    //! The note shown when the file is missing or cannot be read.
+    static QString missingNote();
 
     //! The meanings of word as stored in the bisensi list; empty when it has none.
     QStringList meanings(QStringView word) const;

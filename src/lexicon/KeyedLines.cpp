@@ -25,19 +25,23 @@ bool KeyedLines::read(const QString &path, qint64 sizeLimit)
             m_error = Error::Missing;
             break;
         }
+        m_errorString = file.errorString();
         return false;
     }
     QByteArray bytes;
     try {
-        bytes.resize(file.size());
+        // Exactly the file's size: resize() would leave room to grow that is never used.
+        bytes = QByteArray(file.size(), Qt::Uninitialized);
         if (!file.readAll(bytes.data())) {
             m_error = Error::ReadFailed;
+            m_errorString = file.errorString();
             return false;
         }
         setData(std::move(bytes));
     } catch (const std::bad_alloc &) {
         setData(QByteArray());
         m_error = Error::NoMemory;
+        m_errorString = QStringLiteral("Memoria insufficiente.");
         return false;
     }
     return true;
@@ -46,6 +50,7 @@ bool KeyedLines::read(const QString &path, qint64 sizeLimit)
 void KeyedLines::setData(QByteArray bytes)
 {
     m_error = Error::None;
+    m_errorString.clear();
     m_bytes = std::move(bytes);
     m_starts.clear();
     m_ends.clear();
@@ -66,6 +71,8 @@ void KeyedLines::setData(QByteArray bytes)
         }
         start = next + 1;
     }
+    m_starts.shrink_to_fit();
+    m_ends.shrink_to_fit();
     std::size_t tableSize = 16;
     while (tableSize < 2 * m_starts.size())
         tableSize *= 2;

@@ -42,6 +42,8 @@ public:
     void setData(QByteArray bytes);
 
     Error error() const { return m_error; }
+    //! Why read() failed, for the user (the reader's reason); empty when it did not.
+    const QString &errorString() const { return m_errorString; }
     //! The number of lines kept (non-empty ones).
     qsizetype count() const { return qsizetype(m_starts.size()); }
     //! Bytes held on the heap.
@@ -64,4 +66,5 @@ private:
     std::vector<std::uint32_t> m_slots;  // by hash: line number + 1, or 0
     std::size_t m_mask = 0;
     Error m_error = Error::None;
+    QString m_errorString;
 };

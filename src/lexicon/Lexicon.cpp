@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #include "Lexicon.h"
 
+#include "BisensiMeanings.h"
 #include "CommonnessRanks.h"
+#include "WordCategories.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,10 +66,23 @@ std::shared_ptr<const std::vector<std::uint32_t>> Lexicon::listRanks(const WordL
     return made;
 }
 
+const WordCategories *Lexicon::categories() const
+{
+    return m_categories.get();
+}
+
+const BisensiMeanings *Lexicon::meanings() const
+{
+    return m_meanings.get();
+}
+
 bool Lexicon::load(const QStringList &folders)
 {
     m_folder = dataFolder(folders);
     m_failure.clear();
+    // The optional files are read from beside the word files, when first needed.
+    m_categories.setPath(QDir(m_folder).filePath(WordCategories::kFileName));
+    m_meanings.setPath(QDir(m_folder).filePath(BisensiMeanings::kFileName));
     const std::pair<WordFile *, QLatin1StringView> files[] = {
         {&m_complete, kCompleteFile}, {&m_reduced, kReducedFile}, {&m_bisensi, kBisensiFile}};
     for (const auto &[file, name] : files) {

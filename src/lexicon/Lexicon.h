@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 #pragma once
 
+#include "OptionalFile.h"
 #include "WordFile.h"
 #include "WordList.h"
 
@@ -12,7 +13,9 @@
 #include <memory>
 #include <vector>
 
+class BisensiMeanings;
 class CommonnessRanks;
+class WordCategories;
 
 /*!
     The three word lists read at start-up: the complete vocabulary
@@ -31,7 +34,10 @@ class CommonnessRanks;
     The lexicon also owns the commonness ranks (CommonnessRanks, verbix2.frq
     beside the word files unless another file is set), read when a search
     first needs them, and the ranks of the entries of its two vocabularies,
-    made once.
+    made once; and, the same way, the categories of the forms (WordCategories,
+    verbix2.cat) and the meanings of the double-meaning words
+    (BisensiMeanings, bisensi.sig), each read from beside the word files the
+    first time a tooltip, a filter or a description needs it.
 */
 class Lexicon final
 {
@@ -71,6 +77,15 @@ public:
     //! have been read (made on the first call); null otherwise.
     std::shared_ptr<const std::vector<std::uint32_t>> listRanks(const WordList &list) const;
 
+    //! The categories of the forms, read on the first call; null when not available
+    //! (categoriesFile().note()).
+    const WordCategories *categories() const;
+    const OptionalFile<WordCategories> &categoriesFile() const { return m_categories; }
+    //! The meanings of the double-meaning words, read on the first call; null when not
+    //! available (meaningsFile().note()).
+    const BisensiMeanings *meanings() const;
+    const OptionalFile<BisensiMeanings> &meaningsFile() const { return m_meanings; }
+
     //! The three lines of "Info vocabolari".
     QStringList infoLines() const;
 
@@ -104,4 +119,6 @@ private:
     mutable std::unique_ptr<CommonnessRanks> m_ranks;
     mutable std::shared_ptr<const std::vector<std::uint32_t>> m_completeRanks;
     mutable std::shared_ptr<const std::vector<std::uint32_t>> m_reducedRanks;
+    OptionalFile<WordCategories> m_categories;
+    OptionalFile<BisensiMeanings> m_meanings;
 };

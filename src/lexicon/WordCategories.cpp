@@ -105,6 +105,52 @@ WordCategories::Categories WordCategories::fromLetters(QStringView letters, bool
     return out;
 }
 
+QString WordCategories::nameOf(Category category)
+{
+    switch (category) {
+    case Category::Noun:
+        return QStringLiteral("sostantivo");
+    case Category::VerbForm:
+        return QStringLiteral("forma verbale");
+    case Category::Adjective:
+        return QStringLiteral("aggettivo");
+    case Category::Other:
+        return QStringLiteral("avverbio o altra parola");
+    case Category::ProperName:
+        return QStringLiteral("nome proprio");
+    case Category::Foreign:
+        return QStringLiteral("parola straniera");
+    }
+    return QString();
+}
+
+QString WordCategories::describe(QStringView form) const
+{
+    const QByteArray bytes = CodePage::encode(form);
+    const Categories found = categories(QByteArrayView(bytes));
+    if (!found)
+        return QStringLiteral("categoria non nota");
+    const QList<Lemmas> named = lemmas(form);
+    QStringList parts;
+    for (const auto &entry : kLetters) {
+        if (!found.testFlag(entry.category))
+            continue;
+        QString part = nameOf(entry.category);
+        for (const Lemmas &lemmasOf : named) {
+            if (lemmasOf.category == entry.category)
+                part += QStringLiteral(" (") + lemmasOf.lemmas.join(QStringLiteral(", ")) + u')';
+        }
+        parts.append(part);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString WordCategories::missingNote()
+{
+    return QStringLiteral("Categorie delle parole (verbix2.cat): dati non disponibili; "
+                          "filtro per categoria disattivato.");
+}
+
 char16_t WordCategories::letterOf(Category category)
 {
     for (const auto &entry : kLetters) {

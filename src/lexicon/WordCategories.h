@@ -61,6 +61,8 @@ public:
     void setData(QByteArray bytes);
     bool available() const { return m_available; }
     KeyedLines::Error error() const { return m_lines.error(); }
+    //! Why load() failed, for the user.
+    QString errorString() const { return m_lines.errorString(); }
     qsizetype count() const { return m_lines.count(); }
     std::size_t memoryBytes() const { return m_lines.memoryBytes(); }
 
@@ -71,6 +73,19 @@ public:
     QList<Lemmas> lemmas(QStringView form) const;
     //! Whether form is listed at all.
     bool contains(QStringView form) const;
+
+    /*!
+        What form is, for the user: each category named, with the lemmas the
+        file gives it in parentheses ("sostantivo (casa), forma verbale
+        (casare)"), the flags last ("nome proprio", "parola straniera");
+        "categoria non nota" for a form the file does not list or lists
+        without letters.
+    */
+    QString describe(QStringView form) const;
+    //! The name of one category as describe() writes it.
+    static QString nameOf(Category category);
+    //! The note shown when the file is missing or cannot be read.
+    static QString missingNote();
 
     //! The categories of letters as the filters take them (s, v, g, b, p, f); any other
     //! character is left out, and reported through ok when given.

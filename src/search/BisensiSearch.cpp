@@ -105,4 +105,15 @@ QStringList describe(QStringView line)
     return lines;
 }
 
+QStringView describedWord(QStringView line)
+{
+    const qsizetype open = line.indexOf(u" (");
+    return open < 0 ? line : line.first(open);
+}
+
+QString meaningsHeading()
+{
+    return QStringLiteral("Significati:");
+}
+
 } // namespace BisensiSearch

@@ -83,4 +83,14 @@ RunResult runAll(const WordList &list, ResultSink &sink);
 */
 QStringList describe(QStringView line);
 
+/*!
+    The word of a result line, whose meanings the page and "describe
+    --meanings" show: the text before its first " (" (a result line is the
+    word, " (", its type letters and ")"); the whole line when it has none.
+*/
+QStringView describedWord(QStringView line);
+
+//! The heading of the meanings that "describe --meanings" writes after the type description.
+QString meaningsHeading();
+
 } // namespace BisensiSearch

@@ -112,6 +112,11 @@ public:
         if (m_never)
             m_required = ~0u; // no word holds every bit
         m_slow = m_scanExcluded || m_countContains || m_only;
+        if (options.categories && (options.anyOf || options.noneOf)) {
+            m_categories = options.categories;
+            m_anyOf = options.anyOf;
+            m_noneOf = options.noneOf;
+        }
     }
 
     // The cheap tests first: length, the letters each word's mask answers, then the pattern;
@@ -131,10 +136,20 @@ public:
         const QByteArrayView word = list.bytesAt(i);
         if (!m_pattern.matches(word))
             return false;
-        return !m_slow || counted(word);
+        if (m_slow && !counted(word))
+            return false;
+        return !m_categories || categorised(word);
     }
 
 private:
+    bool categorised(QByteArrayView word) const
+    {
+        const WordCategories::Categories found = m_categories->categories(word);
+        if (m_anyOf && !(found & m_anyOf))
+            return false;
+        return !(found & m_noneOf);
+    }
+
     bool counted(QByteArrayView word) const
     {
         if (m_scanExcluded) {
@@ -168,6 +183,9 @@ private:
 
     const QueryPattern &m_pattern;
     VocabularySearch::LengthRange m_range;
+    const WordCategories *m_categories = nullptr;
+    WordCategories::Categories m_anyOf;
+    WordCategories::Categories m_noneOf;
     std::uint32_t m_required = 0;
     std::uint32_t m_excludedLetters = 0;
     std::uint32_t m_onlyLetters = 0;

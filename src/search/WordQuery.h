@@ -5,6 +5,7 @@
 #include "ResultSink.h"
 #include "VocabularySearch.h"
 #include "lexicon/QueryPattern.h"
+#include "lexicon/WordCategories.h"
 
 #include <QString>
 #include <QStringView>
@@ -24,7 +25,9 @@ class WordList;
     "Esclude", and takes every one of its characters from "Solo lettere" (each
     at most as often as given, or as often as wanted with "ripetibili"). Letters
     A to Z of every box are lowered and spaces dropped; the words are compared
-    as stored.
+    as stored. With the categories of the forms (WordCategories), a word must
+    also have at least one of the categories asked for and none of those
+    refused; a form the categories do not list has none.
 
     The words come in the list's order (the program's collation order, the
     user's words merged in at their places), a row each, entry of list 0,
@@ -42,6 +45,11 @@ struct Options
     QString only;
     bool reuse = false;
     VocabularySearch::LengthRange range;
+    //! The categories of the forms; null: no filter by category.
+    const WordCategories *categories = nullptr;
+    //! At least one of these (none: any word) and none of those.
+    WordCategories::Categories anyOf;
+    WordCategories::Categories noneOf;
 };
 
 //! The length spin edits as the query box drives them: the page's rule, a set counting as

@@ -3,6 +3,7 @@
 #include "BisensiPage.h"
 
 #include "RunFrame.h"
+#include "lexicon/BisensiMeanings.h"
 #include "lexicon/Lexicon.h"
 #include "search/BisensiFormat.h"
 #include "search/VocabularySearch.h"
@@ -100,6 +101,18 @@ BisensiPage::BisensiPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialo
     m_typesText = named(new QPlainTextEdit(this), "TipoB");
     m_typesText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     right->addWidget(m_typesText, 1); // it grows with the window, as the list does
+    // The meanings of the word, apart from its types.
+    auto *meaningsCaption =
+        named(new QLabel(QStringLiteral("Significati"), this), "LabelSignificati");
+    m_meaningsText = named(new QPlainTextEdit(this), "SignificatiB");
+    m_meaningsText->setReadOnly(true);
+    m_meaningsText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    meaningsCaption->setBuddy(m_meaningsText);
+    right->addWidget(meaningsCaption);
+    right->addWidget(m_meaningsText, 1);
+    // Without the file the box says so from the start; the file itself is read at the first
+    // word described.
+    showMeanings(QString());
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
@@ -139,6 +152,7 @@ void BisensiPage::startSearch(bool all)
 void BisensiPage::search(bool all, const BisensiSearch::Query &query)
 {
     m_typesText->clear();
+    showMeanings(QString());
     m_frame.run(
         m_report, m_counter,
         {m_results,
@@ -165,7 +179,25 @@ void BisensiPage::describeSelectedLine()
 {
     m_typesText->clear();
     const QModelIndex current = m_resultView->currentIndex();
-    if (!current.isValid())
+    const QString line = current.isValid() ? current.data().toString() : QString();
+    if (current.isValid())
+        m_typesText->setPlainText(BisensiSearch::describe(line).join(u'\n'));
+    showMeanings(line);
+}
+
+void BisensiPage::showMeanings(const QString &line)
+{
+    // Nothing to describe: the box is empty, unless it has to say that the file is missing.
+    if (line.isEmpty() && !m_lexicon.meaningsFile().missing()) {
+        m_meaningsText->clear();
         return;
-    m_typesText->setPlainText(BisensiSearch::describe(current.data().toString()).join(u'\n'));
+    }
+    const BisensiMeanings *meanings = m_lexicon.meanings(); // read the first time
+    if (!meanings) {
+        m_meaningsText->setPlainText(OptionalFile<BisensiMeanings>::unavailableText());
+        m_meaningsText->setToolTip(userText(m_lexicon.meaningsFile().note()));
+        return;
+    }
+    m_meaningsText->setPlainText(
+        meanings->meanings(BisensiSearch::describedWord(line)).join(u'\n'));
 }

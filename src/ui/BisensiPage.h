@@ -17,7 +17,9 @@ class QToolButton;
 /*!
     The page "Bisensi": the double-meaning words that match a pattern, a
     range of lengths and a filter by grammatical type, or all of them, and the
-    types of a listed word spelled out.
+    types of a listed word spelled out; under them, in a box of their own, the
+    meanings of the word (BisensiMeanings), or "dati non disponibili" without
+    the meanings file.
 */
 class BisensiPage final : public SearchPage
 {
@@ -34,6 +36,8 @@ private:
     void search(bool all, const BisensiSearch::Query &query);
     void showSymbols();
     void describeSelectedLine();
+    //! The meanings of the word of line, or what stands in for them.
+    void showMeanings(const QString &line);
 
     QLineEdit *m_patternEdit = nullptr;
     QToolButton *m_symbolsButton = nullptr;
@@ -45,4 +49,5 @@ private:
     QListView *m_resultView = nullptr;
     ResultListModel *m_results = nullptr;
     QPlainTextEdit *m_typesText = nullptr;
+    QPlainTextEdit *m_meaningsText = nullptr;
 };

@@ -42,12 +42,12 @@ QString withKeys(const QString &tip, const QKeySequence &keys)
     return tip + QStringLiteral(" (") + keys.toString(QKeySequence::PortableText) + u')';
 }
 
-QString userText(QString note)
+} // namespace
+
+QString SearchPage::userText(QString note)
 {
     return note.replace(u'\r', u'\n');
 }
-
-} // namespace
 
 SearchPage::SearchPage(const Lexicon &lexicon, RunFrame &frame, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_lexicon(lexicon), m_frame(frame), m_dialogs(dialogs)
@@ -135,6 +135,7 @@ QListView *SearchPage::resultView(ResultListModel *model, const char *name, QWid
     // The list's order, filter and rank column come from the page's controls.
     const Lexicon &lexicon = m_lexicon;
     model->setRanksSource([&lexicon] { return lexicon.ranks(); });
+    model->setCategoriesSource([&lexicon] { return lexicon.categories(); });
     auto *delegate = new RankColumnDelegate(view);
     view->setItemDelegate(delegate);
     if (m_controls) {

@@ -95,6 +95,8 @@ protected:
     //! its filter.
     QLayout *resultColumn(const char *totalName, const char *viewName, QLabel *&total,
                           QListView *&view, ResultListModel *&model, bool showLines = true);
+    //! A note of the lexicon as the user reads it: its lines broken at CR.
+    static QString userText(QString note);
     //! Enter anywhere on the page presses button.
     void setDefaultButton(QPushButton *button);
 

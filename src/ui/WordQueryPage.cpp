@@ -5,6 +5,8 @@
 #include "AdvancedSearchData.h"
 #include "RunFrame.h"
 #include "io/SettingsFile.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/WordCategories.h"
 #include "search/WordLengthFormat.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ObjectName.h"
@@ -14,6 +16,8 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +26,23 @@
 #include <QVBoxLayout>
 
 using ObjectName::named;
+
+namespace {
+
+using Category = WordCategories::Category;
+
+// The rows of " Categorie ", in the order of the letters of verbix-cli query --pos.
+constexpr struct
+{
+    Category category;
+    const char16_t *caption;
+} kCategoryRows[] = {
+    {Category::Noun, u"Sostantivi"},        {Category::VerbForm, u"Forme verbali"},
+    {Category::Adjective, u"Aggettivi"},    {Category::Other, u"Avverbi e altre"},
+    {Category::ProperName, u"Nomi propri"}, {Category::Foreign, u"Parole straniere"},
+};
+
+} // namespace
 
 WordQueryPage::WordQueryPage(AdvancedSearchData &data, RunFrame &frame, Dialogs &dialogs,
                              QWidget *parent)
@@ -63,8 +84,47 @@ WordQueryPage::WordQueryPage(AdvancedSearchData &data, RunFrame &frame, Dialogs 
     m_vocabularyBox->setCurrentIndex(int(Vocabulary::Choice::Complete));
     form->addRow(QStringLiteral("Vocabolario:"), m_vocabularyBox);
 
+    // The categories: at least one of those ticked "sì", none of those ticked "no".
+    m_categoriesBox = named(new QGroupBox(QStringLiteral(" Categorie "), this), "CategorieQ");
+    auto *categories = new QGridLayout(m_categoriesBox);
+    categories->setVerticalSpacing(0);
+    categories->addWidget(new QLabel(QStringLiteral("sì (almeno una)"), m_categoriesBox), 0, 1,
+                          Qt::AlignHCenter);
+    categories->addWidget(new QLabel(QStringLiteral("no"), m_categoriesBox), 0, 2,
+                          Qt::AlignHCenter);
+    for (std::size_t r = 0; r < std::size(kCategoryRows); ++r) {
+        const QChar letter(WordCategories::letterOf(kCategoryRows[r].category));
+        const int gridRow = int(r) + 1;
+        categories->addWidget(
+            new QLabel(QString::fromUtf16(kCategoryRows[r].caption), m_categoriesBox), gridRow, 0);
+        auto &row = m_categoryRows[r];
+        for (std::size_t c = 0; c < 2; ++c) {
+            row[c] = new QCheckBox(m_categoriesBox);
+            row[c]->setObjectName(
+                QString((c == 0 ? QStringLiteral("CatSiQ_") : QStringLiteral("CatNoQ_")) + letter));
+            categories->addWidget(row[c], gridRow, int(c) + 1, Qt::AlignHCenter);
+        }
+        // A category is asked for or refused, not both.
+        connect(row[0], &QCheckBox::toggled, row[1], [other = row[1]](bool on) {
+            if (on)
+                other->setChecked(false);
+        });
+        connect(row[1], &QCheckBox::toggled, row[0], [other = row[0]](bool on) {
+            if (on)
+                other->setChecked(false);
+        });
+    }
+    m_categoriesNote = named(new QLabel(m_categoriesBox), "CategorieNoteQ");
+    categories->addWidget(m_categoriesNote, int(std::size(kCategoryRows)) + 1, 0, 1, 3);
+    m_categoriesNote->hide();
+    // Without the file the box is off from the start; the file itself is read at the first
+    // search that asks for a category, or the first tooltip.
+    if (m_data.lexicon().categoriesFile().missing())
+        disableCategories();
+
     auto *left = new QVBoxLayout;
     left->addLayout(form);
+    left->addWidget(m_categoriesBox);
     m_searchButton = named(new QPushButton(QStringLiteral("Inizia ricerca"), this), "RicercaQ");
     left->addWidget(m_searchButton);
     left->addLayout(outputButtons(
@@ -124,6 +184,7 @@ void WordQueryPage::startSearch()
     options.only = m_onlyEdit->text();
     options.reuse = m_reuseBox->isChecked();
     options.range = {m_minEdit->isEnabled(), m_minEdit->value(), m_maxEdit->value()};
+    readCategories(options);
     search(*pattern, options, Vocabulary::Choice(m_vocabularyBox->currentIndex()));
 }
 
@@ -143,6 +204,40 @@ void WordQueryPage::search(const QueryPattern &pattern, const WordQuery::Options
         runOptions());
     ranOnce([this, pattern, options, choice] { search(pattern, options, choice); });
     m_queryEdit->setFocus();
+}
+
+bool WordQueryPage::readCategories(WordQuery::Options &options)
+{
+    if (!m_categoriesBox->isEnabled())
+        return false;
+    for (std::size_t r = 0; r < std::size(kCategoryRows); ++r) {
+        if (m_categoryRows[r][0]->isChecked())
+            options.anyOf |= kCategoryRows[r].category;
+        if (m_categoryRows[r][1]->isChecked())
+            options.noneOf |= kCategoryRows[r].category;
+    }
+    if (!options.anyOf && !options.noneOf)
+        return true;
+    options.categories = m_data.lexicon().categories();
+    if (options.categories)
+        return true;
+    // The file is there but cannot be read: the search goes on without the filter.
+    m_dialogs.message(userText(m_data.lexicon().categoriesFile().note()));
+    options.anyOf = {};
+    options.noneOf = {};
+    disableCategories();
+    return false;
+}
+
+void WordQueryPage::disableCategories()
+{
+    m_categoriesBox->setEnabled(false);
+    m_categoriesNote->setText(QStringLiteral("Categorie: ") +
+                              OptionalFile<WordCategories>::unavailableText());
+    m_categoriesNote->show();
+    m_categoriesBox->setToolTip(userText(m_data.lexicon().categoriesFile().note().isEmpty()
+                                             ? WordCategories::missingNote()
+                                             : m_data.lexicon().categoriesFile().note()));
 }
 
 void WordQueryPage::restoreSettings(const SettingsFile &file)

@@ -3,6 +3,8 @@
 #include "ResultListModel.h"
 
 #include "lexicon/CommonnessRanks.h"
+#include "lexicon/OptionalFile.h"
+#include "lexicon/WordCategories.h"
 #include "search/WordsFormat.h"
 
 ResultListModel::ResultListModel(QObject *parent)
@@ -26,7 +28,7 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return lineAt(index.row());
     case Qt::ToolTipRole: {
-        const QString tip = rankTip(index.row());
+        const QString tip = wordTip(index.row());
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     case RankRole: {
@@ -171,25 +173,35 @@ QStringList ResultListModel::shownLines() const
     return lines;
 }
 
-QString ResultListModel::rankTip(qsizetype shown) const
+QString ResultListModel::wordTip(qsizetype shown) const
 {
     const qsizetype row = rowOf(shown);
     if (row < 0 || m_rows.kindAt(row) != ResultRow::Kind::Result)
         return QString();
+    // The categories are read when a tooltip first asks for them.
+    const WordCategories *categories = m_categoriesSource ? m_categoriesSource() : nullptr;
     const RowRanks *ranks = rowRanks();
-    if (!ranks)
-        return QString();
+    const QString unavailable = OptionalFile<WordCategories>::unavailableText();
     m_rows.read(row, m_row);
-    QStringList parts;
+    QStringList lines;
     for (int i = 0; i < m_row.wordCount(); ++i) {
         const ResultRow::Word word = m_row.word(i);
         if (word.role == ResultRow::Role::Note)
             continue;
-        const std::uint32_t rank = ranks->wordRank(word);
-        parts.append(m_format->wordText(word).toString() + QStringLiteral(": ") +
-                     (rank == CommonnessRanks::kRare
-                          ? QStringLiteral("non tra le parole comuni")
-                          : QStringLiteral("frequenza n. ") + QString::number(rank)));
+        const QStringView text = m_format->wordText(word);
+        QString line = text.toString() + QStringLiteral(": ");
+        line +=
+            categories ? categories->describe(text) : QStringLiteral("categorie: ") + unavailable;
+        line += QStringLiteral("; ");
+        if (!ranks) {
+            line += QStringLiteral("frequenza: ") + unavailable;
+        } else {
+            const std::uint32_t rank = ranks->wordRank(word);
+            line += rank == CommonnessRanks::kRare
+                        ? QStringLiteral("non tra le parole comuni")
+                        : QStringLiteral("frequenza n. ") + QString::number(rank);
+        }
+        lines.append(line);
     }
-    return parts.join(u'\n');
+    return lines.join(u'\n');
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CommonnessRanks;
+class WordCategories;
 
 /*!
     The rows of a result list, shown by a QListView with uniform item sizes.
@@ -25,8 +26,10 @@ class CommonnessRanks;
     trovati", "per frequenza", "per lunghezza") and the filter "solo parole
     comuni", changed without running the search again and without copying a
     line (setShape()). A list whose filter hides every result shows its
-    no-result lines (setEmptyLines()). Each line's tooltip gives the rank of
-    its words, and RankRole the rank of the line, for the rank column.
+    no-result lines (setEmptyLines()). Each line's tooltip gives, for each of
+    its words, what the word is (its categories and lemmas, WordCategories)
+    and its commonness rank, or "dati non disponibili" where the file is
+    missing; RankRole gives the rank of the line, for the rank column.
 
     A search appends rows quietly; the view hears of them only at flush(),
     in one insertion of every row appended since the last flush. A QListView
@@ -46,6 +49,8 @@ public:
     //! Where the ranks come from: called when the list first needs them (the file is read
     //! then); null when there are none.
     using RanksSource = std::function<const CommonnessRanks *()>;
+    //! Where the categories come from, the same way.
+    using CategoriesSource = std::function<const WordCategories *()>;
 
     explicit ResultListModel(QObject *parent = nullptr);
     ~ResultListModel() override;
@@ -105,6 +110,7 @@ public:
     void setRanksSource(RanksSource source) { m_ranksSource = std::move(source); }
     //! The ranks, asked of the source on first need; null when there are none.
     const CommonnessRanks *ranks() const;
+    void setCategoriesSource(CategoriesSource source) { m_categoriesSource = std::move(source); }
     //! The order and filter shown; the rows show anew in them.
     void setShape(const RowView::Shape &shape);
     const RowView::Shape &shape() const { return m_shape; }
@@ -123,9 +129,9 @@ public:
     qsizetype lineCount() const { return m_shown; }
     QString lineAt(qsizetype shown) const;
     QStringList shownLines() const;
-    //! The words of shown line i with their ranks (the tooltip); empty for a line that is no
-    //! result or without ranks.
-    QString rankTip(qsizetype shown) const;
+    //! The words of shown line i, one a line, each with its categories and rank (the
+    //! tooltip); empty for a line that is no result.
+    QString wordTip(qsizetype shown) const;
 
 private:
     void updateView();
@@ -139,6 +145,7 @@ private:
     RowList m_rows;
     std::shared_ptr<const RowFormat> m_format;
     RanksSource m_ranksSource;
+    CategoriesSource m_categoriesSource;
     mutable const CommonnessRanks *m_ranks = nullptr;
     mutable std::unique_ptr<RowRanks> m_rowRanks; // lookups kept while the format lasts
     RowView m_view;
