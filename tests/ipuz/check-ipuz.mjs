@@ -25,7 +25,7 @@ const raw = JSON.parse(text);
 const puzzle = parseIpuz(text);
 const unified = convertIpuzToUnified(puzzle);
 
-// The ipuz rules for a crossword (ipuz specification 2, "Crossword" puzzle kind):
+// The ipuz rules for a crossword (the ipuz format, version 2, "Crossword" puzzle kind):
 // 1. "version" names the ipuz version: "http://ipuz.org/v" followed by its number.
 check(/^http:\/\/ipuz\.org\/v\d+$/.test(raw.version), 'version');
 // 2. "kind" is a list of kind URIs and holds the crossword kind.
