@@ -216,7 +216,8 @@ void TestWordLadder::chainsMatchTheBreadthFirstSearch_data()
 }
 
 // Shortest length, the number of chains, the first chains by their rarest word and "none",
-// against the literal search on many random lists with ranks.
+// against the literal search on many random lists with ranks; the searches of a list share
+// what the ladders keep, with other steps run over it in between.
 void TestWordLadder::chainsMatchTheBreadthFirstSearch()
 {
     QFETCH(bool, cambio);
@@ -236,7 +237,16 @@ void TestWordLadder::chainsMatchTheBreadthFirstSearch()
                     ? CommonnessRanks::kRare
                     : std::uint32_t(std::uniform_int_distribution<int>(1, 60)(random));
         std::uniform_int_distribution<int> pick(0, int(words.size()) - 1);
+        WordLadder::Index index(list);
         for (int pair = 0; pair < 6; ++pair) {
+            if (pair % 2 == 1) {
+                WordLadder::Query other;
+                other.from = words[pick(random)];
+                other.to = words[pick(random)];
+                other.steps = {true, true, true};
+                CollectingSink ignored;
+                WordLadder::run(index, other, ranks, ignored);
+            }
             const QString from = words[pick(random)];
             const QString to = words[pick(random)];
             const Expected e = reference(words, from, to, steps);
@@ -246,7 +256,8 @@ void TestWordLadder::chainsMatchTheBreadthFirstSearch()
             q.steps = steps;
             q.limit = limit;
             CollectingSink sink;
-            const WordLadder::Outcome o = WordLadder::run(list, q, ranks, sink);
+            const WordLadder::Outcome o = pair == 0 ? WordLadder::run(list, q, ranks, sink)
+                                                    : WordLadder::run(index, q, ranks, sink);
             const QString what = from + u" → "_s + to + u" in "_s + words.join(u' ');
             QVERIFY2(o.fromListed && o.toListed, qPrintable(what));
             QVERIFY2(o.steps == e.steps, qPrintable(what));

@@ -154,7 +154,9 @@ int catena(CliContext &context)
     if (!sink)
         return context.status();
     LadderRowSink chains(list, *sink);
-    const WordLadder::Outcome outcome = WordLadder::run(list, query, rankSpan, chains);
+    // One search a run: the groups it makes are not kept after it.
+    WordLadder::Index index(list);
+    const WordLadder::Outcome outcome = WordLadder::run(index, query, rankSpan, chains);
     if (!outcome.fromListed)
         return context.fail(notListed(query.from));
     if (!outcome.toListed)

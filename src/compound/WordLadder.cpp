@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <vector>
 
@@ -80,8 +81,6 @@ public:
         std::vector<std::uint32_t> next(m_spellingStart.begin(), m_spellingStart.end() - 1);
         for (std::size_t w = 0; w < words.size(); ++w)
             m_spellings[next[keyOfWord[w]]++] = words[w];
-        m_distance[0].assign(count(), -1);
-        m_distance[1].assign(count(), -1);
     }
 
     std::uint32_t count() const
@@ -95,7 +94,6 @@ public:
                 m_spellingStart[node + 1] - m_spellingStart[node]};
     }
     std::uint32_t find(const std::uint8_t *key) const { return m_slots[slotOf(key)]; }
-    std::int32_t &distance(int side, std::uint32_t node) { return m_distance[side][node]; }
 
     //! The words that differ from node in one letter.
     template <typename Visit> void cambi(std::uint32_t node, Visit visit)
@@ -217,14 +215,16 @@ private:
     std::vector<std::uint32_t> m_spellings;
     Groups m_cambi;
     Groups m_deletions;
-    std::vector<std::int32_t> m_distance[2];
 };
 
-// The words of the list by length, each length's layer made when the search first needs it.
+/*
+    The words of the list by length, each length's layer (and its groups) made when a search
+    first needs it and kept for the searches after it.
+*/
 class Graph
 {
 public:
-    Graph(const WordList &list, WordLadder::Steps steps) : m_list(list), m_steps(steps)
+    explicit Graph(const WordList &list) : m_list(list)
     {
         for (qsizetype w = 0; w < list.count(); ++w) {
             const auto length = std::size_t(list.lengthAt(w));
@@ -261,12 +261,13 @@ public:
         The words one step from node: forwards, the steps asked for; backwards, the steps that
         lead to node (a zeppa read backwards is a scarto, and the other way round).
     */
-    template <typename Visit> void neighbours(Node node, bool forwards, Visit visit)
+    template <typename Visit>
+    void neighbours(WordLadder::Steps steps, Node node, bool forwards, Visit visit)
     {
         Layer &own = *layer(node.length);
-        const bool widen = forwards ? m_steps.zeppa : m_steps.scarto;
-        const bool narrow = forwards ? m_steps.scarto : m_steps.zeppa;
-        if (m_steps.cambio)
+        const bool widen = forwards ? steps.zeppa : steps.scarto;
+        const bool narrow = forwards ? steps.scarto : steps.zeppa;
+        if (steps.cambio)
             own.cambi(node.local, [&](std::uint32_t n) { visit(Node{node.length, n}); });
         if (widen) {
             if (Layer *longer = layer(node.length + 1))
@@ -291,20 +292,46 @@ public:
         }
     }
 
-    std::int32_t &distance(int side, Node node)
-    {
-        return layer(node.length)->distance(side, node.local);
-    }
     std::span<const std::uint32_t> spellings(Node node)
     {
         return layer(node.length)->spellings(node.local);
     }
 
+    const WordList &list() const { return m_list; }
+
 private:
     const WordList &m_list;
-    WordLadder::Steps m_steps;
     std::vector<std::vector<std::uint32_t>> m_words;
     std::vector<std::unique_ptr<Layer>> m_layers;
+};
+
+// One search over the kept graph: its steps and the distances of the words it reached.
+class Search
+{
+public:
+    Search(Graph &graph, WordLadder::Steps steps) : m_graph(graph), m_steps(steps) {}
+
+    Node find(const std::vector<std::uint8_t> &key) { return m_graph.find(key); }
+    std::span<const std::uint32_t> spellings(Node node) { return m_graph.spellings(node); }
+    template <typename Visit> void neighbours(Node node, bool forwards, Visit visit)
+    {
+        m_graph.neighbours(m_steps, node, forwards, visit);
+    }
+    std::int32_t &distance(int side, Node node)
+    {
+        auto &byLength = m_distance[side];
+        if (node.length >= byLength.size())
+            byLength.resize(node.length + 1);
+        auto &distances = byLength[node.length];
+        if (distances.empty())
+            distances.assign(m_graph.layer(node.length)->count(), -1);
+        return distances[node.local];
+    }
+
+private:
+    Graph &m_graph;
+    WordLadder::Steps m_steps;
+    std::vector<std::vector<std::int32_t>> m_distance[2]; // per side, per length
 };
 
 std::vector<std::uint8_t> foldedBytes(QStringView text)
@@ -408,11 +435,35 @@ private:
 
 namespace WordLadder {
 
+struct Index::Kept
+{
+    explicit Kept(const WordList &list) : graph(list) {}
+    std::mutex mutex;
+    Graph graph;
+};
+
+Index::Index(const WordList &list) : m_kept(std::make_unique<Kept>(list)) {}
+
+Index::~Index() = default;
+
+const WordList &Index::list() const
+{
+    return m_kept->graph.list();
+}
+
 Outcome run(const WordList &list, const Query &query, std::span<const std::uint32_t> ranks,
             ChainSink &sink)
 {
+    Index index(list);
+    return run(index, query, ranks, sink);
+}
+
+Outcome run(Index &index, const Query &query, std::span<const std::uint32_t> ranks, ChainSink &sink)
+{
     Outcome outcome;
-    Graph graph(list, query.steps);
+    const std::lock_guard lock(index.m_kept->mutex);
+    Search graph(index.m_kept->graph, query.steps);
+    const WordList &list = index.list();
     const QString from = StringUtils::toLowerAscii(query.from);
     const QString to = StringUtils::toLowerAscii(query.to);
     const Node start = graph.find(foldedBytes(from));

@@ -73,8 +73,34 @@ struct Outcome
     std::uint64_t shortest = 0; //!< all shortest chains (saturating at the largest value)
 };
 
+/*!
+    What the ladders keep of a list from one search to the next: its words by length and,
+    made when a search first reaches a length, that length's words grouped by their letters
+    with one taken out. The list must outlive it; one search runs over it at a time.
+*/
+class Index
+{
+public:
+    explicit Index(const WordList &list);
+    ~Index();
+    Index(const Index &) = delete;
+    Index &operator=(const Index &) = delete;
+
+    const WordList &list() const;
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> m_kept;
+    friend Outcome run(Index &index, const Query &query, std::span<const std::uint32_t> ranks,
+                       ChainSink &sink);
+};
+
 //! Runs query over list; ranks: the commonness rank of each word by index, or nothing.
 Outcome run(const WordList &list, const Query &query, std::span<const std::uint32_t> ranks,
+            ChainSink &sink);
+
+//! Runs query over the list of index, using and adding to what it keeps.
+Outcome run(Index &index, const Query &query, std::span<const std::uint32_t> ranks,
             ChainSink &sink);
 
 //! The ranks of source's words the ladder ranks its chains by: the source's own, or looked

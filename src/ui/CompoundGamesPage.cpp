@@ -252,11 +252,20 @@ void CompoundGamesPage::findAll()
 const CompoundIndex &CompoundGamesPage::indexOf(const Vocabulary &vocabulary)
 {
     if (!m_index || m_indexed.list.get() != &vocabulary.list()) {
+        m_ladders.reset();
         m_index.reset();
         m_indexed = vocabulary.source();
         m_index = std::make_unique<CompoundIndex>(*m_indexed.list);
     }
     return *m_index;
+}
+
+WordLadder::Index &CompoundGamesPage::laddersOf(const Vocabulary &vocabulary)
+{
+    indexOf(vocabulary);
+    if (!m_ladders)
+        m_ladders = std::make_unique<WordLadder::Index>(*m_indexed.list);
+    return *m_ladders;
 }
 
 void CompoundGamesPage::search(const CompoundSearch::Query &query, Vocabulary::Choice choice,
@@ -334,7 +343,7 @@ void CompoundGamesPage::searchChains(const WordLadder::Query &query, Vocabulary:
         [&](ResultSink &sink) {
             const auto ranks = WordLadder::ranksOf(m_lexicon, vocabulary.source());
             LadderRowSink chains(vocabulary.list(), sink);
-            outcome = WordLadder::run(vocabulary.list(), query,
+            outcome = WordLadder::run(laddersOf(vocabulary), query,
                                       ranks ? std::span<const std::uint32_t>(*ranks)
                                             : std::span<const std::uint32_t>(),
                                       chains);

@@ -56,6 +56,8 @@ private:
     void searchChains(const WordLadder::Query &query, Vocabulary::Choice choice);
     //! The index of vocabulary's list, made when it is not the one kept.
     const CompoundIndex &indexOf(const Vocabulary &vocabulary);
+    //! What the ladders keep of vocabulary's list, made anew with the index.
+    WordLadder::Index &laddersOf(const Vocabulary &vocabulary);
     void schemeChanged();
 
     AdvancedSearchData &m_data;
@@ -86,4 +88,5 @@ private:
     ResultListModel *m_results = nullptr;
     WordSource m_indexed; // the list m_index was made of, kept while the index is
     std::unique_ptr<CompoundIndex> m_index;
+    std::unique_ptr<WordLadder::Index> m_ladders; // of m_indexed too, made by the first ladder
 };
