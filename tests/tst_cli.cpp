@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // The built verbix-cli, run as a script would run it, on a small fixture folder.
+#include "CliProcess.h"
 #include "cli/CliApp.h"
 #include "io/RegularFile.h"
 
@@ -23,28 +24,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Outcome
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = CliOutcome;
 
 Outcome runCli(const QStringList &arguments,
                const QString &data = QStringLiteral(VERBIX_TEST_DATA "/cli"),
                const QByteArray &input = {})
 {
-    QProcess process;
-    QStringList all{u"--data"_s, data};
-    all += arguments;
-    process.start(QStringLiteral(VERBIX_CLI_PATH), all);
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    return runCliProcess(QStringList{u"--data"_s, data} + arguments, {input, {}, {}});
 }
 
 // The fixture of the games, bisensi and phrase commands.

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // verbix-cli's combina and catena, run as a script would run them, on word files the test
 // writes.
+#include "CliProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,12 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Outcome
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = CliOutcome;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -75,17 +72,8 @@ void TestCliCompound::initTestCase()
 
 Outcome TestCliCompound::run(const QStringList &arguments) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"XDG_DATA_HOME"_s, m_folder.filePath(u"home"_s));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VERBIX_CLI_PATH),
-                  QStringList{u"--data"_s, m_folder.filePath(u"data"_s)} + arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    return runCliProcess(QStringList{u"--data"_s, m_folder.filePath(u"data"_s)} + arguments,
+                         {{}, {{u"XDG_DATA_HOME"_s, m_folder.filePath(u"home"_s)}}, {}});
 }
 
 void TestCliCompound::combina_data()

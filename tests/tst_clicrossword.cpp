@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // verbix-cli's fill and slots, run as a script would run them, on a small fixture folder.
+#include "CliProcess.h"
 #include "crossword/IpuzFile.h"
 
 #include <QDir>
@@ -16,29 +17,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Outcome
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = CliOutcome;
 
 const QString kData = QStringLiteral(VERBIX_TEST_DATA "/crossword");
 
 Outcome runCli(const QStringList &arguments, const QString &data = kData,
                const QString &dataHome = QString())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    CliSetup setup;
     if (!dataHome.isEmpty())
-        environment.insert(u"XDG_DATA_HOME"_s, dataHome);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VERBIX_CLI_PATH), QStringList{u"--data"_s, data} + arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+        setup.environment = {{u"XDG_DATA_HOME"_s, dataHome}};
+    return runCliProcess(QStringList{u"--data"_s, data} + arguments, setup);
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // verbix-cli's query command and the anagram options of the "Ricerca avanzata" window, run as
 // a script would run them, on a small fixture folder with commonness ranks.
+#include "CliProcess.h"
 #include "FailingIo.h"
 #include "cli/CliApp.h"
 #include "io/RegularFile.h"
@@ -19,29 +20,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Outcome
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = CliOutcome;
 
 const QString kData = QStringLiteral(VERBIX_TEST_DATA "/query");
 
 Outcome runCli(const QStringList &arguments, const QString &data = kData,
                const QString &dataHome = QString())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    CliSetup setup;
     if (!dataHome.isEmpty())
-        environment.insert(u"XDG_DATA_HOME"_s, dataHome);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VERBIX_CLI_PATH), QStringList{u"--data"_s, data} + arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+        setup.environment = {{u"XDG_DATA_HOME"_s, dataHome}};
+    return runCliProcess(QStringList{u"--data"_s, data} + arguments, setup);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The VerBix developers
 // Where the word files are looked for: one folder that holds all three, never a mix.
+#include "CliProcess.h"
 #include "lexicon/Lexicon.h"
 
 #include <QDir>
@@ -41,25 +42,11 @@ void fill(const QList<QTemporaryDir *> &dirs, const QStringList &holdings)
     }
 }
 
-struct Outcome
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = CliOutcome;
 
 Outcome runCli(const QStringList &arguments, const QString &workingDir, const QString &xdgDataDirs)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"XDG_DATA_DIRS"_s, xdgDataDirs);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(workingDir);
-    process.start(QStringLiteral(VERBIX_CLI_PATH), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    return runCliProcess(arguments, {{}, {{u"XDG_DATA_DIRS"_s, xdgDataDirs}}, workingDir});
 }
 
 QByteArray infoOf(int complete, int reduced, int bisensi)
