@@ -130,7 +130,15 @@ xdotool key r
 advanced=$(xdotool search --sync --onlyvisible --name '^Ricerca avanzata$' | head -n 1)
 xdotool windowfocus --sync "$advanced"
 sleep 0.5
-xdotool key ctrl+Tab ctrl+Tab ctrl+Tab
+xdotool key ctrl+Tab ctrl+Tab # "Giochi enigmistici", the focus on its scheme (sciarada)
+sleep 0.5
+xdotool key Tab
+xdotool type --delay 20 'baraonda'
+xdotool key Return # Scomponi
+sleep 2
+import -window "$advanced" "$out/giochi-enigmistici.png"
+echo "docs/giochi-enigmistici.png"
+xdotool key ctrl+Tab ctrl+Tab # past "Vocabolario personale" to "Anagramma guidato"
 sleep 0.5
 xdotool key alt+p
 xdotool type --delay 20 'il nome della rosa'
