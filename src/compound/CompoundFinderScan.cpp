@@ -327,31 +327,40 @@ Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
                 continue;
             const Codes xs = w.subspan(std::size_t(j));
             const Codes zs = w.first(std::size_t(j));
+            // A key must end as far below Y as the letters that follow it (Z, or X backwards)
+            // and at the same depth as below the other side: pairs without are left.
+            const auto keysOn = [](const KeyTrie &trie, int after) {
+                return [&trie, after](std::uint32_t node, std::uint32_t y) {
+                    return trie.keyDepths(node) & depthsLess(trie.keyDepths(y), after);
+                };
+            };
             if (forward.rangeEnd(x) - forward.rangeBegin(x) <=
                 reversed.rangeEnd(z) - reversed.rangeBegin(z)) {
                 // Y below X, read from the root in step: where X + Y is a key, Y goes on with Z.
-                inStep(
+                const auto keys = keysOn(forward, j);
+                walkInStep<false>(
                     forward, x, KeyTrie::root(),
                     [&](std::uint32_t t, std::uint32_t y, int) {
-                        if (!forward.isTerminal(t))
+                        if (!(keys(t, y) & 1u))
                             return;
                         const std::uint32_t n = walk(forward, y, zs);
                         if (n != kNone && forward.isTerminal(n))
                             batch.add(part1, forward.keyAt(n), forward.keyAt(t), 0, j);
                     },
-                    stack, CompoundIndex::kMaxKeyLength);
+                    stack, 1, CompoundIndex::kMaxKeyLength, keys);
             } else {
                 // The same backwards: Y read from the end below Z in the reversed trie.
-                inStep(
+                const auto keys = keysOn(reversed, length - j);
+                walkInStep<false>(
                     reversed, z, KeyTrie::root(),
                     [&](std::uint32_t p2, std::uint32_t y, int) {
-                        if (!reversed.isTerminal(p2))
+                        if (!(keys(p2, y) & 1u))
                             return;
                         const std::uint32_t n = walkBackwards(reversed, y, xs);
                         if (n != kNone && reversed.isTerminal(n))
                             batch.add(part1, reversed.keyAt(p2), reversed.keyAt(n), 0, j);
                     },
-                    stack, CompoundIndex::kMaxKeyLength);
+                    stack, 1, CompoundIndex::kMaxKeyLength, keys);
             }
         }
         if (!batch.flush(visitor))

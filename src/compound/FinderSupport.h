@@ -56,12 +56,19 @@ using Stack = std::vector<std::array<std::uint32_t, 3>>;
     themselves excluded); with KeysOnly set, visit(keyX, keyY, depth) at the
     pairs where both nodes end keys, depth from minDepth on, and it keeps off
     the pairs below which no key ends at the same depth on both sides.
+    keep(x, y) may keep the walk off pairs, and what lies below them.
 */
-template <bool KeysOnly, typename Visit>
+struct KeepAll
+{
+    constexpr bool operator()(std::uint32_t, std::uint32_t) const { return true; }
+};
+template <bool KeysOnly, typename Visit, typename Keep = KeepAll>
 void walkInStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Visit visit, Stack &stack,
-                int minDepth, int maxDepth)
+                int minDepth, int maxDepth, Keep keep = {})
 {
     const auto reach = [&](std::uint32_t cx, std::uint32_t cy, std::uint32_t depth) {
+        if (!keep(cx, cy))
+            return;
         if constexpr (KeysOnly) {
             const KeyTrie::Node &nx = trie.node(cx);
             const KeyTrie::Node &ny = trie.node(cy);
@@ -108,12 +115,18 @@ void walkInStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Visit vis
     }
 }
 
-//! Every pair of nodes below a and b along the same string (see walkInStep).
-template <typename Visit>
-void inStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Visit visit, Stack &stack,
-            int maxDepth)
+/*!
+    Key depths (KeyTrie::keyDepths) taken by steps up: bit d set where bit
+    d + by was. Bit 31 (31 or more below) stands for every depth it may be.
+*/
+inline std::uint32_t depthsLess(std::uint32_t depths, int by)
 {
-    walkInStep<false>(trie, a, b, visit, stack, 1, maxDepth);
+    if (by >= 31)
+        return (depths >> 31) ? ~0u : 0u;
+    std::uint32_t less = depths >> by;
+    if (depths >> 31)
+        less |= ~0u << (31 - by);
+    return less;
 }
 
 //! The pairs of keys below a and b along the same string (see walkInStep).
