@@ -77,7 +77,8 @@ const Data &data()
         if (ranks.ensureLoaded())
             out->ranks = ranks.ranksOf(out->complete);
         out->index = new CompoundIndex(out->complete);
-        out->index->reversed();
+        out->index->reversedWithLinks();
+        out->index->forwardWithLinks();
         CountingSink sink;
         VocabularySearch::run(out->complete, u"*", {true, 1, 26}, sink); // text decoded
         WordAnalysis::run(out->complete, u"casa", {}, sink);             // sort keys made
@@ -190,7 +191,8 @@ void BM_CercaTuttiBiscarto(benchmark::State &state)
 }
 BENCHMARK(BM_CercaTuttiBiscarto)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The index made from the list (forward and reversed tries), as the first search makes it.
+// The index made from the list (forward and reversed tries, their suffix links), as the first
+// searches make it.
 void BM_Index(benchmark::State &state)
 {
     const Data &d = data();
@@ -201,7 +203,8 @@ void BM_Index(benchmark::State &state)
         reference += scanStar(d);
         const double start = Clock::now();
         CompoundIndex index(d.complete);
-        index.reversed();
+        index.reversedWithLinks();
+        index.forwardWithLinks();
         const double t = seconds(start);
         made += t;
         state.SetIterationTime(t);

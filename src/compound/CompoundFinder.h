@@ -49,9 +49,11 @@ public:
     endings that are keys; alterne, incastri and intarsi walk the total's
     letters down the forward trie twice at once, one walk per part; lucchetti,
     riflessi and biscarti iniziali walk, for every cut of a part, the two
-    subtries it names in step (the biscarto finale the same on the reversed
-    trie); the cerniera marks, for each key piece Z, the beginnings of the words
-    ending in Z and walks the subtrie of each remaining part in step with them.
+    subtries it names in step (lucchetti and biscarti take the cuts that can
+    serve from the trie's suffix links), and the biscarto finale the same
+    driven by the total; the
+    cerniera walks the subtrie of the side with fewer keys in step with the trie
+    from its root, leaving the pairs below which no key ends where one must.
     The general biscarto tries every cut of a total, taking the candidates of
     whichever side has fewer.
 */

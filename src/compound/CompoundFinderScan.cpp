@@ -12,7 +12,6 @@ using CompoundFinder::Outcome;
 namespace {
 
 constexpr std::uint32_t kNone = KeyTrie::kNone;
-using Stack = std::vector<std::array<std::uint32_t, 3>>;
 
 bool lengthFits(int length, const Bounds &bounds)
 {
@@ -178,44 +177,40 @@ Outcome scanInterleaved(const CompoundIndex &index, CompoundScheme scheme, const
     Lucchetti (XZ / ZY = XY) and biscarti iniziali (ZX / ZY = XY), driven by the first part cut
     in two, p = part1[:j] and s = part1[j:]. The strings y with p + y and s + y both keys are
     found by walking the subtries of p and s in step: for the lucchetto p + y is the total and
-    s + y the second part, for the biscarto iniziale the other way round.
+    s + y the second part, for the biscarto iniziale the other way round. The cuts where s
+    begins a key are the part's endings that are nodes of the trie, which its suffix links
+    give in turn.
 */
 Outcome scanCutInStep(const CompoundIndex &index, CompoundScheme scheme, const Bounds &bounds,
                       KeyMatchVisitor &visitor)
 {
-    const KeyTrie &trie = index.forward();
+    const KeyTrie &trie = index.forwardWithLinks();
     const bool lucchetto = scheme == CompoundScheme::Lucchetto;
     Progress progress(visitor);
     Direct batch(visitor, scheme);
     Stack stack;
-    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> path;
+    KeyPath path(trie);
     for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
         if (progress.step())
             return Outcome::Stopped;
         const Codes w = index.key(part1);
         const int length = int(w.size());
-        path[0] = KeyTrie::root();
-        for (int i = 0; i < length; ++i)
-            path[std::size_t(i + 1)] = trie.child(path[std::size_t(i)], w[std::size_t(i)]);
-        for (int j = 1; j < length; ++j) {
-            const int z = lucchetto ? length - j : j;
+        path.follow(w);
+        forEachEnding(trie, trie.nodeOfKey(part1), [&](std::uint32_t rest, int restLength) {
+            const int j = length - restLength;
+            const int z = lucchetto ? restLength : j;
             if (z < bounds.keyMin || z > bounds.keyMax)
-                continue;
-            const std::uint32_t rest = walk(trie, KeyTrie::root(), w.subspan(std::size_t(j)));
-            if (rest == kNone)
-                continue;
-            inStep(
-                trie, path[std::size_t(j)], rest, [](std::uint32_t) { return true; },
+                return;
+            keysInStep(
+                trie, path[std::size_t(j)], rest,
                 [&](std::uint32_t x, std::uint32_t y, int) {
-                    if (!trie.isTerminal(x) || !trie.isTerminal(y))
-                        return;
                     if (lucchetto)
-                        batch.add(part1, trie.keyAt(y), trie.keyAt(x), j, length - j);
+                        batch.add(part1, y, x, j, length - j);
                     else
-                        batch.add(part1, trie.keyAt(x), trie.keyAt(y), 0, j);
+                        batch.add(part1, x, y, 0, j);
                 },
-                stack, CompoundIndex::kMaxKeyLength);
-        }
+                stack, 1, CompoundIndex::kMaxKeyLength);
+        });
         if (!batch.flush(visitor))
             return Outcome::Refused;
     }
@@ -230,15 +225,13 @@ Outcome scanRiflesso(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
     Progress progress(visitor);
     Direct batch(visitor, CompoundScheme::Riflesso);
     Stack stack;
-    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> path;
+    KeyPath path(trie);
     for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
         if (progress.step())
             return Outcome::Stopped;
         const Codes w = index.key(part1);
         const int length = int(w.size());
-        path[0] = KeyTrie::root();
-        for (int i = 0; i < length; ++i)
-            path[std::size_t(i + 1)] = trie.child(path[std::size_t(i)], w[std::size_t(i)]);
+        path.follow(w);
         std::uint32_t reversal = KeyTrie::root();
         for (int m = 1; m < length && m <= bounds.keyMax; ++m) {
             reversal = trie.child(reversal, w[std::size_t(length - m)]);
@@ -246,13 +239,12 @@ Outcome scanRiflesso(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
                 break;
             if (m < bounds.keyMin)
                 continue;
-            inStep(
-                trie, path[std::size_t(length - m)], reversal, [](std::uint32_t) { return true; },
+            keysInStep(
+                trie, path[std::size_t(length - m)], reversal,
                 [&](std::uint32_t x, std::uint32_t y, int) {
-                    if (trie.isTerminal(x) && trie.isTerminal(y))
-                        batch.add(part1, trie.keyAt(y), trie.keyAt(x), length - m, m);
+                    batch.add(part1, y, x, length - m, m);
                 },
-                stack, CompoundIndex::kMaxKeyLength);
+                stack, 1, CompoundIndex::kMaxKeyLength);
         }
         if (!batch.flush(visitor))
             return Outcome::Refused;
@@ -262,15 +254,16 @@ Outcome scanRiflesso(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
 
 /*
     Biscarti finali (XZ / YZ = XY), driven by the total cut as X = total[:k] and Y = total[k:]:
-    the subtries of X and Y walked in step give the Z with XZ and YZ both keys.
+    the subtries of X and Y walked in step give the Z with XZ and YZ both keys. The cuts where
+    Y begins a key come from the total's suffix links.
 */
 Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
 {
-    const KeyTrie &trie = index.forward();
+    const KeyTrie &trie = index.forwardWithLinks();
     Progress progress(visitor);
     Direct batch(visitor, CompoundScheme::BiscartoFinale);
     Stack stack;
-    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> path;
+    KeyPath path(trie);
     for (std::uint32_t total = 0; total < index.keyCount(); ++total) {
         if (progress.step())
             return Outcome::Stopped;
@@ -278,21 +271,16 @@ Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVis
         const int length = int(t.size());
         if (!lengthFits(length, bounds))
             continue;
-        path[0] = KeyTrie::root();
-        for (int i = 0; i < length; ++i)
-            path[std::size_t(i + 1)] = trie.child(path[std::size_t(i)], t[std::size_t(i)]);
-        for (int k = 1; k < length; ++k) {
-            const std::uint32_t y = walk(trie, KeyTrie::root(), t.subspan(std::size_t(k)));
-            if (y == kNone)
-                continue;
-            inStep(
-                trie, path[std::size_t(k)], y, [](std::uint32_t) { return true; },
+        path.follow(t);
+        forEachEnding(trie, trie.nodeOfKey(total), [&](std::uint32_t y, int yLength) {
+            const int k = length - yLength;
+            keysInStep(
+                trie, path[std::size_t(k)], y,
                 [&](std::uint32_t a, std::uint32_t b, int depth) {
-                    if (depth >= bounds.keyMin && trie.isTerminal(a) && trie.isTerminal(b))
-                        batch.add(trie.keyAt(a), trie.keyAt(b), total, k, depth);
+                    batch.add(a, b, total, k, depth);
                 },
-                stack, bounds.keyMax);
-        }
+                stack, bounds.keyMin, bounds.keyMax);
+        });
         if (!batch.flush(visitor))
             return Outcome::Refused;
     }
@@ -301,58 +289,78 @@ Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVis
 
 /*
     Cerniere (ZX / YZ = XY), driven by the first part cut as Z = part1[:j] and X = part1[j:].
-    X must begin a longer key (the total XY) and Z end one (the second part YZ). On the side
-    with fewer keys, Y is found by walking the subtrie in step with the trie from its root (Y
-    begins a key): below X, where X + Y is a key, Y must go on with Z to a key; or the same on
-    the reversed trie below Z, Y read backwards and going on with X.
+    X must begin a longer key (the total XY) and Z end one (the second part YZ): the part's
+    endings on the forward trie and its beginnings on the reversed one, from their suffix
+    links. On the side with fewer keys, Y is found by walking the subtrie in step with the trie
+    from its root (Y begins a key): below X, where X + Y is a key, Y must go on with Z to a key;
+    or the same on the reversed trie below Z, Y read backwards and going on with X.
 */
 Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
 {
-    const KeyTrie &forward = index.forward();
-    const KeyTrie &reversed = index.reversed();
+    const KeyTrie &forward = index.forwardWithLinks();
+    const KeyTrie &reversed = index.reversedWithLinks();
     Progress progress(visitor);
     Direct batch(visitor, CompoundScheme::Cerniera);
     Stack stack;
+    // The node of part1[j:] on the forward trie and of part1[:j] on the reversed one, or kNone.
+    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> endings;
+    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> beginnings;
     for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
         if (progress.step())
             return Outcome::Stopped;
         const Codes w = index.key(part1);
         const int length = int(w.size());
+        if (length <= bounds.keyMin)
+            continue;
+        std::fill_n(endings.begin(), length + 1, kNone);
+        std::fill_n(beginnings.begin(), length + 1, kNone);
+        forEachEnding(forward, forward.nodeOfKey(part1),
+                      [&](std::uint32_t n, int size) { endings[std::size_t(length - size)] = n; });
+        forEachEnding(reversed, reversed.nodeOfKey(part1),
+                      [&](std::uint32_t n, int size) { beginnings[std::size_t(size)] = n; });
         for (int j = bounds.keyMin; j < length && j <= bounds.keyMax; ++j) {
-            const std::uint32_t x = walk(forward, KeyTrie::root(), w.subspan(std::size_t(j)));
+            const std::uint32_t x = endings[std::size_t(j)];
             if (x == kNone || childCount(forward, x) == 0)
                 continue;
-            const std::uint32_t z =
-                walkBackwards(reversed, KeyTrie::root(), w.first(std::size_t(j)));
+            const std::uint32_t z = beginnings[std::size_t(j)];
             if (z == kNone || childCount(reversed, z) == 0)
                 continue;
             const Codes xs = w.subspan(std::size_t(j));
             const Codes zs = w.first(std::size_t(j));
+            // A key must end as far below Y as the letters that follow it (Z, or X backwards)
+            // and at the same depth as below the other side: pairs without are left.
+            const auto keysOn = [](const KeyTrie &trie, int after) {
+                return [&trie, after](std::uint32_t node, std::uint32_t y) {
+                    return trie.keyDepths(node) & depthsLess(trie.keyDepths(y), after);
+                };
+            };
             if (forward.rangeEnd(x) - forward.rangeBegin(x) <=
                 reversed.rangeEnd(z) - reversed.rangeBegin(z)) {
                 // Y below X, read from the root in step: where X + Y is a key, Y goes on with Z.
-                inStep(
-                    forward, x, KeyTrie::root(), [](std::uint32_t) { return true; },
+                const auto keys = keysOn(forward, j);
+                walkInStep<false>(
+                    forward, x, KeyTrie::root(),
                     [&](std::uint32_t t, std::uint32_t y, int) {
-                        if (!forward.isTerminal(t))
+                        if (!(keys(t, y) & 1u))
                             return;
                         const std::uint32_t n = walk(forward, y, zs);
                         if (n != kNone && forward.isTerminal(n))
                             batch.add(part1, forward.keyAt(n), forward.keyAt(t), 0, j);
                     },
-                    stack, CompoundIndex::kMaxKeyLength);
+                    stack, 1, CompoundIndex::kMaxKeyLength, keys);
             } else {
                 // The same backwards: Y read from the end below Z in the reversed trie.
-                inStep(
-                    reversed, z, KeyTrie::root(), [](std::uint32_t) { return true; },
+                const auto keys = keysOn(reversed, length - j);
+                walkInStep<false>(
+                    reversed, z, KeyTrie::root(),
                     [&](std::uint32_t p2, std::uint32_t y, int) {
-                        if (!reversed.isTerminal(p2))
+                        if (!(keys(p2, y) & 1u))
                             return;
                         const std::uint32_t n = walkBackwards(reversed, y, xs);
                         if (n != kNone && reversed.isTerminal(n))
                             batch.add(part1, reversed.keyAt(p2), reversed.keyAt(n), 0, j);
                     },
-                    stack, CompoundIndex::kMaxKeyLength);
+                    stack, 1, CompoundIndex::kMaxKeyLength, keys);
             }
         }
         if (!batch.flush(visitor))

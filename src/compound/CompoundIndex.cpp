@@ -207,6 +207,19 @@ const KeyTrie &CompoundIndex::reversed() const
     return m_reversed;
 }
 
+const KeyTrie &CompoundIndex::forwardWithLinks() const
+{
+    m_forward.makeSuffixLinks();
+    return m_forward;
+}
+
+const KeyTrie &CompoundIndex::reversedWithLinks() const
+{
+    reversed();
+    m_reversed.makeSuffixLinks();
+    return m_reversed;
+}
+
 std::size_t CompoundIndex::memoryBytes() const
 {
     return m_codes.capacity() +

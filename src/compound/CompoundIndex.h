@@ -24,11 +24,12 @@ class WordList;
     frequent first when there are more than a trie node's mask holds).
 
     Lookups of a string of codes go through a hash table, made on the first
-    lookup (or on the first word out of order while the index is made). The forward trie of
-    the keys, and for every key which of its beginnings are keys themselves,
-    are made with the index; the reversed trie (keys read from their end), with
-    the keys' endings that are keys, is made on first use and kept, like the
-    list's own first-use data. A word longer than kMaxKeyLength letters, or empty, has no key and
+    lookup (or on the first word out of order while the index is made). The
+    forward trie of the keys, and for every key which of its beginnings are
+    keys themselves, are made with the index; the reversed trie (keys read from
+    their end), with the keys' endings that are keys, is made on first use and
+    kept, like the list's own first-use data, and so are the tries' suffix
+    links. A word longer than kMaxKeyLength letters, or empty, has no key and
     takes part in no result.
 
     The index refers to the list, which must outlive it and stay unchanged. It
@@ -86,6 +87,9 @@ public:
     const KeyTrie &forward() const { return m_forward; }
     //! The trie of the keys read backwards; made on first use.
     const KeyTrie &reversed() const;
+    //! The two tries with their suffix links, made on first use.
+    const KeyTrie &forwardWithLinks() const;
+    const KeyTrie &reversedWithLinks() const;
     //! Bit j (0 < j < length) set when the key's first j letters are a key.
     std::uint64_t prefixMask(std::uint32_t k) const { return m_prefixes.masks[k]; }
     //! The key of key k's first j letters, where bit j of prefixMask(k) is set.
@@ -145,7 +149,7 @@ private:
     mutable std::vector<std::uint32_t> m_slots; // hash table of keys, kNone for a free slot
     mutable std::size_t m_slotMask = 0;
     mutable std::size_t m_hashed = 0;
-    KeyTrie m_forward;
+    mutable KeyTrie m_forward; // changed after it is made only by its suffix links
     mutable KeyTrie m_reversed;
     mutable bool m_reversedMade = false;
     KeyTrie::Beginnings m_prefixes;

@@ -9,6 +9,7 @@
 #include "KeyTrie.h"
 #include "search/ResultSink.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -46,16 +47,44 @@ inline std::uint32_t childCount(const KeyTrie &trie, std::uint32_t node)
            std::uint32_t(trie.wideChildCount(node));
 }
 
+using Stack = std::vector<std::array<std::uint32_t, 3>>;
+
 /*!
     Walks the subtries below a and b in step, along the strings both hold, at
-    most maxDepth symbols down, and calls visit(x, y, depth) at every pair of
-    nodes so reached (a and b themselves excluded). allow(y) may keep the walk
-    off nodes of the second trie.
+    most maxDepth symbols down, children in code order. With KeysOnly unset it
+    calls visit(x, y, depth) at every pair of nodes so reached (a and b
+    themselves excluded); with KeysOnly set, visit(keyX, keyY, depth) at the
+    pairs where both nodes end keys, depth from minDepth on, and it keeps off
+    the pairs below which no key ends at the same depth on both sides.
+    keep(x, y) may keep the walk off pairs, and what lies below them.
 */
-template <typename Allow, typename Visit>
-void inStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Allow allow, Visit visit,
-            std::vector<std::array<std::uint32_t, 3>> &stack, int maxDepth)
+struct KeepAll
 {
+    constexpr bool operator()(std::uint32_t, std::uint32_t) const { return true; }
+};
+template <bool KeysOnly, typename Visit, typename Keep = KeepAll>
+void walkInStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Visit visit, Stack &stack,
+                int minDepth, int maxDepth, Keep keep = {})
+{
+    const auto reach = [&](std::uint32_t cx, std::uint32_t cy, std::uint32_t depth) {
+        if (!keep(cx, cy))
+            return;
+        if constexpr (KeysOnly) {
+            const KeyTrie::Node &nx = trie.node(cx);
+            const KeyTrie::Node &ny = trie.node(cy);
+            if (nx.isTerminal() && ny.isTerminal() && int(depth) >= minDepth)
+                visit(nx.key, ny.key, int(depth));
+            if ((nx.keyDepths & ny.keyDepths) & ~1u) {
+                // The pair's children are read when it comes off the stack: ask for them now.
+                __builtin_prefetch(&trie.node(nx.base));
+                __builtin_prefetch(&trie.node(ny.base));
+                stack.push_back({cx, cy, depth});
+            }
+        } else {
+            visit(cx, cy, int(depth));
+            stack.push_back({cx, cy, depth});
+        }
+    };
     stack.clear();
     stack.push_back({a, b, 0});
     const bool wide = trie.hasWideCodes();
@@ -64,45 +93,86 @@ void inStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Allow allow, 
         stack.pop_back();
         if (int(depth) >= maxDepth)
             continue;
-        const std::uint32_t maskX = trie.childMask(x);
-        const std::uint32_t maskY = trie.childMask(y);
-        // Both children lists in code order, side by side; the numbers counted on the way.
-        std::uint32_t cx = trie.firstChild(x);
-        std::uint32_t cy = trie.firstChild(y);
-        for (std::uint32_t mx = maskX, my = maskY; mx && my;) {
-            const std::uint32_t bx = mx & (0u - mx);
-            const std::uint32_t by = my & (0u - my);
-            if (bx == by) {
-                if (allow(cy)) {
-                    visit(cx, cy, int(depth) + 1);
-                    stack.push_back({cx, cy, depth + 1});
-                }
-                mx ^= bx;
-                my ^= by;
-                ++cx;
-                ++cy;
-            } else if (bx < by) {
-                mx ^= bx;
-                ++cx;
-            } else {
-                my ^= by;
-                ++cy;
-            }
+        const KeyTrie::Node &nx = trie.node(x);
+        const KeyTrie::Node &ny = trie.node(y);
+        const std::uint32_t maskX = nx.childMask();
+        const std::uint32_t maskY = ny.childMask();
+        // A child's number is its parent's first child plus the codes below its own.
+        for (std::uint32_t common = maskX & maskY; common; common &= common - 1) {
+            const std::uint32_t below = (common & (0u - common)) - 1;
+            reach(nx.base + std::uint32_t(KeyTrie::bitCount(maskX & below)),
+                  ny.base + std::uint32_t(KeyTrie::bitCount(maskY & below)), depth + 1);
         }
         if (wide && trie.wideChildCount(x) > 0 && trie.wideChildCount(y) > 0) {
-            const std::uint32_t first =
-                trie.firstChild(x) + std::uint32_t(KeyTrie::bitCount(maskX));
+            const std::uint32_t first = nx.base + std::uint32_t(KeyTrie::bitCount(maskX));
             for (std::uint32_t cx = first; cx < first + std::uint32_t(trie.wideChildCount(x));
                  ++cx) {
                 const std::uint32_t cy = trie.child(y, trie.codeOf(cx));
-                if (cy == KeyTrie::kNone || !allow(cy))
-                    continue;
-                visit(cx, cy, int(depth) + 1);
-                stack.push_back({cx, cy, depth + 1});
+                if (cy != KeyTrie::kNone)
+                    reach(cx, cy, depth + 1);
             }
         }
     }
 }
+
+/*!
+    Key depths (KeyTrie::keyDepths) taken by steps up: bit d set where bit
+    d + by was. Bit 31 (31 or more below) stands for every depth it may be.
+*/
+inline std::uint32_t depthsLess(std::uint32_t depths, int by)
+{
+    if (by >= 31)
+        return (depths >> 31) ? ~0u : 0u;
+    std::uint32_t less = depths >> by;
+    if (depths >> 31)
+        less |= ~0u << (31 - by);
+    return less;
+}
+
+//! The pairs of keys below a and b along the same string (see walkInStep).
+template <typename Visit>
+void keysInStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Visit visit, Stack &stack,
+                int minDepth, int maxDepth)
+{
+    walkInStep<true>(trie, a, b, visit, stack, minDepth, maxDepth);
+}
+
+/*!
+    Calls visit(node, length) for each proper ending of node's string that is
+    a node too, longest first; the trie must have its suffix links.
+*/
+template <typename Visit> void forEachEnding(const KeyTrie &trie, std::uint32_t node, Visit visit)
+{
+    for (std::uint32_t n = trie.suffixLink(node); n != KeyTrie::root(); n = trie.suffixLink(n))
+        visit(n, trie.depth(n));
+}
+
+/*!
+    The nodes along a key's codes, path[i] the node of its first i codes,
+    worked out again only past the beginning it shares with the key before.
+*/
+class KeyPath
+{
+public:
+    explicit KeyPath(const KeyTrie &trie) : m_trie(trie) { m_nodes[0] = KeyTrie::root(); }
+    void follow(Codes key)
+    {
+        const auto shared = std::size_t(
+            std::ranges::mismatch(key, Codes(m_codes.data(), m_length)).in1 - key.begin());
+        for (std::size_t i = shared; i < key.size(); ++i) {
+            m_nodes[i + 1] = m_trie.child(m_nodes[i], key[i]);
+            m_codes[i] = key[i];
+        }
+        m_length = key.size();
+    }
+    std::uint32_t operator[](std::size_t i) const { return m_nodes[i]; }
+
+private:
+    const KeyTrie &m_trie;
+    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> m_nodes{};
+    std::array<std::uint8_t, CompoundIndex::kMaxKeyLength> m_codes{};
+    std::size_t m_length = 0;
+};
 
 //! The key made of the pieces one after the other, or kNone.
 inline std::uint32_t findJoined(const CompoundIndex &index, std::initializer_list<Codes> pieces)

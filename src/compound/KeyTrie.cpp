@@ -171,11 +171,12 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
         }
     }
 
-    m_nodes.assign(nodeCount, Node{0, 0});
+    m_nodes.assign(nodeCount, Node{});
     m_ranges.assign(nodeCount, Range{0, keyCount});
     m_code.assign(nodeCount, 0);
     m_height.assign(nodeCount, 0);
-    m_key.assign(nodeCount, kNone);
+    m_link.clear();
+    m_depth.clear();
     m_wide.clear();
     m_keyNode.assign(keyCount, kNone);
     std::vector<std::uint32_t> found; // beginnings' keys in the order met, from place[k]
@@ -203,11 +204,10 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
     std::vector<Open> path(std::size_t(longest) + 1);
     const auto close = [&](const Open &open, std::uint32_t end) {
         const std::uint32_t n = open.node;
-        m_nodes[n] = {open.parentOf ? open.base : 0, open.mask};
+        m_nodes[n] = {open.parentOf ? open.base : 0, open.mask, open.key, 0};
         m_ranges[n] = {open.begin, end};
         m_code[n] = open.code;
         m_height[n] = open.height;
-        m_key[n] = open.key;
         if (open.wide > 0) {
             if (m_wide.empty())
                 m_wide.assign(nodeCount, 0);
@@ -264,6 +264,18 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
     for (std::uint32_t d = previousLength; d > 0; --d)
         close(path[d], keyCount);
     close(path[0], keyCount);
+    // Children are numbered after their parent: one pass from the last node up.
+    for (std::uint32_t n = nodeCount; n-- > 0;) {
+        Node &node = m_nodes[n];
+        std::uint32_t depths = node.isTerminal() ? 1u : 0u;
+        const std::uint32_t children =
+            std::uint32_t(bitCount(node.childMask())) + (m_wide.empty() ? 0u : m_wide[n]);
+        for (std::uint32_t c = node.base; c < node.base + children; ++c) {
+            const std::uint32_t below = m_nodes[c].keyDepths;
+            depths |= (below << 1) | (below & (std::uint32_t(1) << 31));
+        }
+        node.keyDepths = depths;
+    }
     if (beginnings) {
         // Laid out by key, so that a walk over the keys in their order reads them in order.
         beginnings->offsets.assign(keyCount, 0);
@@ -276,6 +288,41 @@ void KeyTrie::build(std::span<const std::uint8_t> codes, std::span<const std::ui
                 std::uint32_t(bitCount(std::uint32_t(mask)) + bitCount(std::uint32_t(mask >> 32)));
             std::copy_n(found.begin() + place[k], n, beginnings->keys.begin() + at);
             at += n;
+        }
+    }
+}
+
+void KeyTrie::makeSuffixLinks()
+{
+    if (hasSuffixLinks())
+        return;
+    // Breadth first, so a node's link is known before its children's: a child along code c
+    // links to the child along c of the first node on its parent's chain of links that has
+    // one.
+    const auto count = std::uint32_t(m_nodes.size());
+    m_link.assign(count, root());
+    m_depth.assign(count, 0);
+    std::vector<std::uint32_t> queue;
+    queue.reserve(count);
+    queue.push_back(root());
+    for (std::size_t at = 0; at < queue.size(); ++at) {
+        const std::uint32_t parent = queue[at];
+        const Node &p = m_nodes[parent];
+        const std::uint32_t children =
+            std::uint32_t(bitCount(p.childMask())) + (m_wide.empty() ? 0u : m_wide[parent]);
+        for (std::uint32_t c = p.base; c < p.base + children; ++c) {
+            queue.push_back(c);
+            m_depth[c] = std::uint8_t(m_depth[parent] + 1);
+            if (parent == root())
+                continue;
+            const std::uint8_t code = m_code[c];
+            std::uint32_t from = m_link[parent];
+            std::uint32_t to = child(from, code);
+            while (to == kNone && from != root()) {
+                from = m_link[from];
+                to = child(from, code);
+            }
+            m_link[c] = to == kNone ? root() : to;
         }
     }
 }
@@ -296,6 +343,6 @@ std::uint32_t KeyTrie::wideChild(std::uint32_t node, std::uint8_t code) const
 std::size_t KeyTrie::memoryBytes() const
 {
     return m_nodes.capacity() * sizeof(Node) + m_ranges.capacity() * sizeof(Range) +
-           (m_order.capacity() + m_keyNode.capacity()) * sizeof(std::uint32_t) + m_code.capacity() +
-           m_wide.capacity();
+           (m_order.capacity() + m_keyNode.capacity() + m_link.capacity()) * sizeof(std::uint32_t) +
+           m_code.capacity() + m_height.capacity() + m_depth.capacity() + m_wide.capacity();
 }

@@ -23,6 +23,12 @@
     which the keys below a node are consecutive and a key comes before the
     longer keys it begins; a step to the keys with a given beginning is then a
     walk down and a range.
+
+    A node's key and the depths below it where keys end are kept with its
+    children's mask, so that a walk down two subtries at once reads one record
+    per node. Suffix links, made on request, lead from a node to the node of
+    the longest proper ending of its string, so the endings of a key that are
+    nodes too come one after another without a walk from the root.
 */
 class KeyTrie final
 {
@@ -90,7 +96,12 @@ public:
     //! Whether a key ends at node.
     bool isTerminal(std::uint32_t node) const { return m_nodes[node].mask & kTerminalBit; }
     //! The key that ends at node (which must be terminal).
-    std::uint32_t keyAt(std::uint32_t node) const { return m_key[node]; }
+    std::uint32_t keyAt(std::uint32_t node) const { return m_nodes[node].key; }
+    /*!
+        Bit d (d below 31) set when a key ends d symbols below node, node's
+        own key at bit 0; bit 31 when one ends 31 or more below.
+    */
+    std::uint32_t keyDepths(std::uint32_t node) const { return m_nodes[node].keyDepths; }
     //! The most symbols below node on the way to a key's end (0 at a leaf).
     int height(std::uint32_t node) const { return m_height[node]; }
     //! The node where key k ends.
@@ -111,17 +122,33 @@ public:
     int wideChildCount(std::uint32_t node) const { return m_wide.empty() ? 0 : m_wide[node]; }
     std::uint8_t codeOf(std::uint32_t node) const { return m_code[node]; }
 
+    //! Makes the suffix links and depths, once; kept until the next build.
+    void makeSuffixLinks();
+    bool hasSuffixLinks() const { return !m_link.empty() || m_nodes.empty(); }
+    //! The node of the longest proper ending of node's string that is a node too, or the root.
+    std::uint32_t suffixLink(std::uint32_t node) const { return m_link[node]; }
+    //! The number of symbols from the root down to node.
+    int depth(std::uint32_t node) const { return m_depth[node]; }
+
+    //! One node as a walk reads it.
+    struct Node
+    {
+        std::uint32_t base = 0; // first child
+        std::uint32_t mask = 0; // codes of the masked children, kTerminalBit
+        std::uint32_t key = kNone;
+        std::uint32_t keyDepths = 0;
+
+        bool isTerminal() const { return mask & kTerminalBit; }
+        std::uint32_t childMask() const { return mask & ~kTerminalBit; }
+    };
+    const Node &node(std::uint32_t n) const { return m_nodes[n]; }
+
     //! Bytes held on the heap.
     std::size_t memoryBytes() const;
 
 private:
     static constexpr std::uint32_t kTerminalBit = std::uint32_t(1) << 31;
 
-    struct Node
-    {
-        std::uint32_t base = 0; // first child
-        std::uint32_t mask = 0; // codes of the masked children, kTerminalBit
-    };
     struct Range
     {
         std::uint32_t begin = 0;
@@ -136,6 +163,7 @@ private:
     std::vector<std::uint32_t> m_keyNode;
     std::vector<std::uint8_t> m_code; // the code that leads to each node
     std::vector<std::uint8_t> m_height;
-    std::vector<std::uint32_t> m_key; // the key ending at each node, or kNone
-    std::vector<std::uint8_t> m_wide; // per node, when any: children with wide codes
+    std::vector<std::uint32_t> m_link; // suffix links, when made
+    std::vector<std::uint8_t> m_depth; // with the links
+    std::vector<std::uint8_t> m_wide;  // per node, when any: children with wide codes
 };
