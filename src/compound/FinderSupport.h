@@ -143,8 +143,15 @@ void keysInStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Visit vis
 */
 template <typename Visit> void forEachEnding(const KeyTrie &trie, std::uint32_t node, Visit visit)
 {
-    for (std::uint32_t n = trie.suffixLink(node); n != KeyTrie::root(); n = trie.suffixLink(n))
-        visit(n, trie.depth(n));
+    // Gathered first, each node asked for on the way, so that their reads overlap.
+    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength> endings;
+    std::size_t count = 0;
+    for (std::uint32_t n = trie.suffixLink(node); n != KeyTrie::root(); n = trie.suffixLink(n)) {
+        __builtin_prefetch(&trie.node(n));
+        endings[count++] = n;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        visit(endings[i], trie.depth(endings[i]));
 }
 
 /*!
