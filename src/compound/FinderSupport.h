@@ -137,6 +137,9 @@ void keysInStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Visit vis
     walkInStep<true>(trie, a, b, visit, stack, minDepth, maxDepth);
 }
 
+//! How many keys ahead a walk over the keys asks for their endings.
+constexpr std::uint32_t kEndingsAhead = 8;
+
 /*!
     Calls visit(node, length) for each proper ending of node's string that is
     a node too, longest first; the trie must have its suffix links.
