@@ -79,6 +79,7 @@ const Data &data()
         out->index = new CompoundIndex(out->complete);
         out->index->reversedWithLinks();
         out->index->forwardWithLinks();
+        out->index->findText(u"casa"); // the hash table of the keys, made on the first lookup
         CountingSink sink;
         VocabularySearch::run(out->complete, u"*", {true, 1, 26}, sink); // text decoded
         WordAnalysis::run(out->complete, u"casa", {}, sink);             // sort keys made

@@ -195,6 +195,8 @@ Outcome scanCutInStep(const CompoundIndex &index, CompoundScheme scheme, const B
             return Outcome::Stopped;
         const Codes w = index.key(part1);
         const int length = int(w.size());
+        if (part1 + kEndingsAhead < index.keyCount())
+            trie.prefetchEndings(part1 + kEndingsAhead);
         path.follow(w);
         forEachEnding(trie, trie.nodeOfKey(part1), [&](std::uint32_t rest, int restLength) {
             const int j = length - restLength;
@@ -269,6 +271,8 @@ Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVis
             return Outcome::Stopped;
         const Codes t = index.key(total);
         const int length = int(t.size());
+        if (total + kEndingsAhead < index.keyCount())
+            trie.prefetchEndings(total + kEndingsAhead);
         if (!lengthFits(length, bounds))
             continue;
         path.follow(t);
@@ -310,6 +314,10 @@ Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
             return Outcome::Stopped;
         const Codes w = index.key(part1);
         const int length = int(w.size());
+        if (part1 + kEndingsAhead < index.keyCount()) {
+            forward.prefetchEndings(part1 + kEndingsAhead);
+            reversed.prefetchEndings(part1 + kEndingsAhead);
+        }
         if (length <= bounds.keyMin)
             continue;
         std::fill_n(endings.begin(), length + 1, kNone);

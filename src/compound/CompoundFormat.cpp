@@ -21,17 +21,23 @@ void appendLine(QString &out, const WordList &list, const CompoundRecord &record
     if (named)
         out += prefixes[std::size_t(record.scheme)];
     list.appendEntryTo(record.part1, out);
-    out += QLatin1StringView(" / ");
+    out.append(QStringView(u" / "));
     list.appendEntryTo(record.part2, out);
-    out += QLatin1StringView(" = ");
+    out.append(QStringView(u" = "));
     list.appendEntryTo(record.total, out);
     if (CompoundSchemes::hasKey(record.scheme) && record.keyLength > 0) {
-        out += QLatin1StringView("  [Z = ");
+        // The piece as the index holds it, accents folded, appended in one piece.
+        std::array<char16_t, CompoundIndex::kMaxKeyLength + 8> piece;
+        std::size_t size = 0;
+        for (const char16_t c : u"  [Z = ")
+            if (c != 0)
+                piece[size++] = c;
         const QByteArrayView bytes =
             list.bytesAt(record.part1).sliced(record.keyStart, record.keyLength);
         for (const char byte : bytes)
-            out += QChar(CodePage::toUnicode(CompoundIndex::foldByte(std::uint8_t(byte))));
-        out += u']';
+            piece[size++] = CodePage::toUnicode(CompoundIndex::foldByte(std::uint8_t(byte)));
+        piece[size++] = u']';
+        out.append(QStringView(piece.data(), qsizetype(size)));
     }
 }
 

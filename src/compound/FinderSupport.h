@@ -137,14 +137,24 @@ void keysInStep(const KeyTrie &trie, std::uint32_t a, std::uint32_t b, Visit vis
     walkInStep<true>(trie, a, b, visit, stack, minDepth, maxDepth);
 }
 
+//! How many keys ahead a walk over the keys asks for their endings.
+constexpr std::uint32_t kEndingsAhead = 8;
+
 /*!
     Calls visit(node, length) for each proper ending of node's string that is
     a node too, longest first; the trie must have its suffix links.
 */
 template <typename Visit> void forEachEnding(const KeyTrie &trie, std::uint32_t node, Visit visit)
 {
-    for (std::uint32_t n = trie.suffixLink(node); n != KeyTrie::root(); n = trie.suffixLink(n))
-        visit(n, trie.depth(n));
+    // Gathered first, each node asked for on the way, so that their reads overlap.
+    std::array<std::uint32_t, CompoundIndex::kMaxKeyLength> endings;
+    std::size_t count = 0;
+    for (std::uint32_t n = trie.suffixLink(node); n != KeyTrie::root(); n = trie.suffixLink(n)) {
+        __builtin_prefetch(&trie.node(n));
+        endings[count++] = n;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        visit(endings[i], trie.depth(endings[i]));
 }
 
 /*!

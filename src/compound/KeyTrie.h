@@ -129,6 +129,13 @@ public:
     std::uint32_t suffixLink(std::uint32_t node) const { return m_link[node]; }
     //! The number of symbols from the root down to node.
     int depth(std::uint32_t node) const { return m_depth[node]; }
+    //! Asks the memory for what a walk of key k's endings reads first, ahead of the walk.
+    void prefetchEndings(std::uint32_t k) const
+    {
+        const std::uint32_t node = m_keyNode[k];
+        __builtin_prefetch(&m_link[node]);
+        __builtin_prefetch(&m_depth[node]);
+    }
 
     //! One node as a walk reads it.
     struct Node
