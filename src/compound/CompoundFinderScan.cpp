@@ -335,40 +335,43 @@ Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
                 continue;
             const Codes xs = w.subspan(std::size_t(j));
             const Codes zs = w.first(std::size_t(j));
-            // A key must end as far below Y as the letters that follow it (Z, or X backwards)
-            // and at the same depth as below the other side: pairs without are left.
-            const auto keysOn = [](const KeyTrie &trie, int after) {
-                return [&trie, after](std::uint32_t node, std::uint32_t y) {
+            // Y below start, in step with the trie from its root; where a key ends there, Y
+            // must go on with the other piece (goOn) to a key. A key must end as far below Y as
+            // the letters of that piece and at the same depth as below start: pairs without
+            // are left.
+            const auto hinge = [&](const KeyTrie &trie, std::uint32_t start, int after, auto goOn,
+                                   auto add) {
+                const auto keys = [&trie, after](std::uint32_t node, std::uint32_t y) {
                     return trie.keyDepths(node) & depthsLess(trie.keyDepths(y), after);
                 };
+                walkInStep<false>(
+                    trie, start, KeyTrie::root(),
+                    [&](std::uint32_t found, std::uint32_t y, int) {
+                        if (!(keys(found, y) & 1u))
+                            return;
+                        const std::uint32_t n = goOn(y);
+                        if (n != kNone && trie.isTerminal(n))
+                            add(trie.keyAt(found), trie.keyAt(n));
+                    },
+                    stack, 1, CompoundIndex::kMaxKeyLength, keys);
             };
             if (forward.rangeEnd(x) - forward.rangeBegin(x) <=
                 reversed.rangeEnd(z) - reversed.rangeBegin(z)) {
-                // Y below X, read from the root in step: where X + Y is a key, Y goes on with Z.
-                const auto keys = keysOn(forward, j);
-                walkInStep<false>(
-                    forward, x, KeyTrie::root(),
-                    [&](std::uint32_t t, std::uint32_t y, int) {
-                        if (!(keys(t, y) & 1u))
-                            return;
-                        const std::uint32_t n = walk(forward, y, zs);
-                        if (n != kNone && forward.isTerminal(n))
-                            batch.add(part1, forward.keyAt(n), forward.keyAt(t), 0, j);
-                    },
-                    stack, 1, CompoundIndex::kMaxKeyLength, keys);
+                // Below X the totals X + Y; Y goes on with Z.
+                hinge(
+                    forward, x, j, [&](std::uint32_t y) { return walk(forward, y, zs); },
+                    [&](std::uint32_t total, std::uint32_t part2) {
+                        batch.add(part1, part2, total, 0, j);
+                    });
             } else {
-                // The same backwards: Y read from the end below Z in the reversed trie.
-                const auto keys = keysOn(reversed, length - j);
-                walkInStep<false>(
-                    reversed, z, KeyTrie::root(),
-                    [&](std::uint32_t p2, std::uint32_t y, int) {
-                        if (!(keys(p2, y) & 1u))
-                            return;
-                        const std::uint32_t n = walkBackwards(reversed, y, xs);
-                        if (n != kNone && reversed.isTerminal(n))
-                            batch.add(part1, reversed.keyAt(p2), reversed.keyAt(n), 0, j);
-                    },
-                    stack, 1, CompoundIndex::kMaxKeyLength, keys);
+                // Below Z on the reversed trie the second parts Y + Z, Y read backwards; Y goes
+                // on backwards with X.
+                hinge(
+                    reversed, z, length - j,
+                    [&](std::uint32_t y) { return walkBackwards(reversed, y, xs); },
+                    [&](std::uint32_t part2, std::uint32_t total) {
+                        batch.add(part1, part2, total, 0, j);
+                    });
             }
         }
         if (!batch.flush(visitor))
