@@ -121,6 +121,30 @@ double analysis(const Data &d, const QString &total)
     return seconds(start);
 }
 
+// Times the search of query against reference() turn and turn about; the counters give the
+// ratio of their times and the lines of the last search (the sink refuses those past limit).
+template <typename Reference>
+void timeAgainst(benchmark::State &state, Reference reference, const CompoundSearch::Query &query,
+                 const RowFormat *format, qint64 limit = 0)
+{
+    const Data &d = data();
+    double referenceTime = 0;
+    double search = 0;
+    qint64 lines = 0;
+    for (auto _ : state) {
+        referenceTime += reference();
+        CountingSink sink(format, limit);
+        const double start = Clock::now();
+        CompoundSearch::run(*d.index, query, sink);
+        const double t = seconds(start);
+        search += t;
+        state.SetIterationTime(t);
+        lines = sink.lines;
+    }
+    state.counters["ratio"] = search / referenceTime;
+    state.counters["lines"] = double(lines);
+}
+
 constexpr CompoundScheme kSchemes[] = {
     CompoundScheme::Sciarada,         CompoundScheme::Incatenata,    CompoundScheme::Alterna,
     CompoundScheme::Incastro,         CompoundScheme::Intarsio,      CompoundScheme::Lucchetto,
@@ -144,21 +168,8 @@ void BM_CercaTutti(benchmark::State &state)
     query.scheme = scheme;
     query.keyMin = keyMin;
     const CompoundRowFormat format(WordSource::borrowed(d.complete), false);
-    double reference = 0;
-    double search = 0;
-    qint64 lines = 0;
-    for (auto _ : state) {
-        reference += scanStar(d, text);
-        CountingSink sink(text ? &format : nullptr);
-        const double start = Clock::now();
-        CompoundSearch::run(*d.index, query, sink);
-        const double t = seconds(start);
-        search += t;
-        state.SetIterationTime(t);
-        lines = sink.lines;
-    }
-    state.counters["ratio"] = search / reference;
-    state.counters["lines"] = double(lines);
+    timeAgainst(
+        state, [&] { return scanStar(d, text); }, query, text ? &format : nullptr);
 }
 BENCHMARK(BM_CercaTutti)
     ->ArgsProduct({{0, 1, 2, 3, 4, 6}, {1}, {0, 1}})
@@ -174,21 +185,8 @@ void BM_CercaTuttiBiscarto(benchmark::State &state)
     CompoundSearch::Query query;
     query.mode = CompoundSearch::Mode::All;
     query.scheme = CompoundScheme::Biscarto;
-    double reference = 0;
-    double search = 0;
-    qint64 lines = 0;
-    for (auto _ : state) {
-        reference += scanStar(d);
-        CountingSink sink(nullptr, 4'000'000);
-        const double start = Clock::now();
-        CompoundSearch::run(*d.index, query, sink);
-        const double t = seconds(start);
-        search += t;
-        state.SetIterationTime(t);
-        lines = sink.lines;
-    }
-    state.counters["ratio"] = search / reference;
-    state.counters["lines"] = double(lines);
+    timeAgainst(
+        state, [&] { return scanStar(d); }, query, nullptr, 4'000'000);
 }
 BENCHMARK(BM_CercaTuttiBiscarto)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -243,21 +241,8 @@ void BM_ScomponiComponi(benchmark::State &state)
                             join ? query.word1 + u'+' + query.word2 : total)
                        .toStdString());
     const CompoundRowFormat format(WordSource::borrowed(d.complete), false);
-    double reference = 0;
-    double search = 0;
-    qint64 lines = 0;
-    for (auto _ : state) {
-        reference += analysis(d, total);
-        CountingSink sink(&format);
-        const double start = Clock::now();
-        CompoundSearch::run(*d.index, query, sink);
-        const double t = seconds(start);
-        search += t;
-        state.SetIterationTime(t);
-        lines = sink.lines;
-    }
-    state.counters["ratio"] = search / reference;
-    state.counters["lines"] = double(lines);
+    timeAgainst(
+        state, [&] { return analysis(d, total); }, query, &format);
 }
 // A fixed number of rounds: the searches take microseconds, the reference a millisecond.
 BENCHMARK(BM_ScomponiComponi)

@@ -149,6 +149,21 @@ private:
     bool m_stop;
 };
 
+// count words of length letters drawn from the first letters of the alphabet, the same for
+// the same seed.
+QStringList randomWords(quint32 seed, int count, int length, int letters)
+{
+    QStringList vocabulary;
+    QRandomGenerator random(seed);
+    for (int w = 0; w < count; ++w) {
+        QString word;
+        for (int i = 0; i < length; ++i)
+            word += QChar(u'a' + random.bounded(letters));
+        vocabulary.append(word);
+    }
+    return vocabulary;
+}
+
 } // namespace
 
 class TestCrosswordFiller final : public QObject
@@ -350,15 +365,7 @@ void TestCrosswordFiller::anotherSolution()
 
 void TestCrosswordFiller::sameSeedSameFill()
 {
-    QStringList vocabulary;
-    QRandomGenerator random(3);
-    for (int w = 0; w < 400; ++w) {
-        QString word;
-        for (int i = 0; i < 4; ++i)
-            word += QChar(u'a' + random.bounded(6));
-        vocabulary.append(word);
-    }
-    const CrosswordWords words = wordsOf(vocabulary);
+    const CrosswordWords words = wordsOf(randomWords(3, 400, 4, 6));
     const CrosswordGrid grid = gridOf("....\n....\n....\n....\n");
     QSet<QByteArray> fills;
     for (std::uint64_t seed = 0; seed < 6; ++seed) {
@@ -376,15 +383,7 @@ void TestCrosswordFiller::sameSeedSameFill()
 void TestCrosswordFiller::stopLeavesTheGrid()
 {
     // Many words of 6 letters from a few letters: an open 6x6 square keeps the search busy.
-    QStringList vocabulary;
-    QRandomGenerator random(11);
-    for (int w = 0; w < 30000; ++w) {
-        QString word;
-        for (int i = 0; i < 6; ++i)
-            word += QChar(u'a' + random.bounded(14));
-        vocabulary.append(word);
-    }
-    const CrosswordWords words = wordsOf(vocabulary);
+    const CrosswordWords words = wordsOf(randomWords(11, 30000, 6, 14));
     CrosswordGrid grid = gridOf("b.....\n......\n......\n......\n......\n......\n");
     grid.setLetter(1, u'x', false); // a letter of an earlier fill
     Observer observer(true);
@@ -398,15 +397,7 @@ void TestCrosswordFiller::stopLeavesTheGrid()
 
 void TestCrosswordFiller::timeLimit()
 {
-    QStringList vocabulary;
-    QRandomGenerator random(11);
-    for (int w = 0; w < 30000; ++w) {
-        QString word;
-        for (int i = 0; i < 6; ++i)
-            word += QChar(u'a' + random.bounded(14));
-        vocabulary.append(word);
-    }
-    const CrosswordWords words = wordsOf(vocabulary);
+    const CrosswordWords words = wordsOf(randomWords(11, 30000, 6, 14));
     const CrosswordGrid grid = gridOf("......\n......\n......\n......\n......\n......\n");
     CrosswordFiller::Options options;
     options.timeoutMs = 1;

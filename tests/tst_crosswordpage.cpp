@@ -4,6 +4,7 @@
 // grid's cells and keys typed on the grid.
 #include "GuiTyping.h"
 #include "RecordingDialogs.h"
+#include "WordFiles.h"
 #include "crossword/CrosswordSlots.h"
 #include "crossword/IpuzFile.h"
 #include "lexicon/Lexicon.h"
@@ -49,18 +50,13 @@ bool writeFixture(const QString &folder)
 {
     QByteArray words = kWords;
     words.replace("\xc3\xa0", "\xe0"); // Windows-1252, as the word files are
-    const QList<std::pair<const char *, QByteArray>> files{
+    const WordFiles files{
         {"verbix2.voc", words},
         {"verbix2.ana", "bar\r\n"},
         {"bisensi.txt", "bar,s\r\n"},
         {"verbix2.frq", "ore\r\nbar\r\nboa\r\nass\r\nres\r\nars\r\n"},
     };
-    for (const auto &[name, bytes] : files) {
-        QFile file(folder + u'/' + QLatin1StringView(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
+    return writeWordFiles(folder, files);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // run frame, orders and filters its list, and keeps its choices, with nothing of the core or
 // of the other pages told about it.
 #include "RecordingDialogs.h"
+#include "WordFiles.h"
 #include "io/SettingsFile.h"
 #include "lexicon/Lexicon.h"
 #include "search/ListWalk.h"
@@ -15,8 +16,8 @@
 #include "widgets/ResultListModel.h"
 #include "widgets/WindowSettings.h"
 
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,18 +165,13 @@ bool writeFixture(const QString &folder, int extraWords)
     QByteArray words = "casa\r\ncassa\r\ncosa\r\nmessa\r\nrosa\r\n";
     for (int i = 0; i < extraWords; ++i)
         words += "zz" + QByteArray::number(100000 + i) + "sa\r\n";
-    const QList<std::pair<const char *, QByteArray>> files{
+    const WordFiles files{
         {"verbix2.voc", words},
         {"verbix2.ana", "casa\r\n"},
         {"bisensi.txt", "casa,s\r\n"},
         {"verbix2.frq", "rosa\r\ncasa\r\nmessa\r\n"},
     };
-    for (const auto &[name, bytes] : files) {
-        QFile file(folder + u'/' + QLatin1StringView(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
+    return writeWordFiles(folder, files);
 }
 
 } // namespace
@@ -197,9 +193,8 @@ private slots:
         RecordingDialogs dialogs;
         Window window(m_lexicon, dialogs);
         window.search(u"sa"_s);
-        QCOMPARE(window.lines(),
-                 (QStringList{u"casa <- sa"_s, u"cassa <- sa"_s, u"cosa <- sa"_s,
-                              u"messa <- sa"_s, u"rosa <- sa"_s}));
+        QCOMPARE(window.lines(), (QStringList{u"casa <- sa"_s, u"cassa <- sa"_s, u"cosa <- sa"_s,
+                                              u"messa <- sa"_s, u"rosa <- sa"_s}));
         QCOMPARE(window.comment->text(), u"5 rime trovate."_s);
         QCOMPARE(window.child<QLabel>(u"TotaleR"_s)->text(), u"Totale: 5"_s);
         QCOMPARE(window.page->counter(), 5);
@@ -223,8 +218,7 @@ private slots:
         qint64 now = 0;
         window.frame->setClock([&now] { return now += 1000; });
         QStringList progress;
-        connect(window.frame, &RunFrame::pumped, this,
-                [&] { progress << window.comment->text(); });
+        connect(window.frame, &RunFrame::pumped, this, [&] { progress << window.comment->text(); });
         window.search(u"sa"_s);
         QVERIFY2(progress.contains(u"Rime trovate: 10000"_s), qPrintable(progress.join(u'|')));
         QCOMPARE(window.comment->text(), u"25005 rime trovate."_s);
@@ -236,9 +230,8 @@ private slots:
         Window window(m_lexicon, dialogs);
         window.search(u"sa"_s);
         window.child<QComboBox>(u"OrdinaR"_s)->setCurrentIndex(1);
-        QCOMPARE(window.lines(),
-                 (QStringList{u"rosa <- sa"_s, u"casa <- sa"_s, u"messa <- sa"_s,
-                              u"cassa <- sa"_s, u"cosa <- sa"_s}));
+        QCOMPARE(window.lines(), (QStringList{u"rosa <- sa"_s, u"casa <- sa"_s, u"messa <- sa"_s,
+                                              u"cassa <- sa"_s, u"cosa <- sa"_s}));
         window.child<QSpinBox>(u"SogliaComuniR"_s)->setValue(2);
         window.child<QCheckBox>(u"SoloComuniR"_s)->setChecked(true);
         QCOMPARE(window.lines(), (QStringList{u"rosa <- sa"_s, u"casa <- sa"_s}));

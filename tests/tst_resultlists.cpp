@@ -5,6 +5,7 @@
 // the context menu, what Salva and Copia write, a list cut short that runs again, the choices
 // remembered page by page, and the choices disabled without a ranks file.
 #include "RecordingDialogs.h"
+#include "WordFiles.h"
 #include "io/SettingsFile.h"
 #include "lexicon/CommonnessRanks.h"
 #include "lexicon/Lexicon.h"
@@ -40,24 +41,18 @@ namespace {
 bool writeFixture(const QString &folder, bool withRanks)
 {
     const QByteArray words = "a\r\namor\r\nara\r\ncasa\r\ncosa\r\nmora\r\nramo\r\nroma\r\nrosa\r\n";
-    const QList<std::pair<const char *, QByteArray>> files{
+    WordFiles files{
         {"verbix2.voc", words},
         {"verbix2.ana", words},
         {"bisensi.txt", "casa,s\r\nrosa,sg\r\nroma,s\r\nmora,sv\r\n"},
-        {"verbix2.frq", withRanks ? "casa\r\nroma\r\nrosa\r\nmora\r\n" : ""},
-        {"verbix2.cat", "a\tb\r\namor\ts\ts=amore\r\ncasa\ts\r\ncosa\tsb\r\n"
-                        "mora\tsg\tg=moro\r\nramo\tsv\tv=ramare\r\nroma\tsp\r\n"
-                        "rosa\tsgv\tv=rodere\r\n"},
     };
-    for (const auto &[name, bytes] : files) {
-        if (!withRanks &&
-            (QByteArrayView(name) == "verbix2.frq" || QByteArrayView(name) == "verbix2.cat"))
-            continue;
-        QFile file(folder + u'/' + QLatin1StringView(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return false;
+    if (withRanks) {
+        files.emplaceBack("verbix2.frq", "casa\r\nroma\r\nrosa\r\nmora\r\n");
+        files.emplaceBack("verbix2.cat", "a\tb\r\namor\ts\ts=amore\r\ncasa\ts\r\ncosa\tsb\r\n"
+                                         "mora\tsg\tg=moro\r\nramo\tsv\tv=ramare\r\nroma\tsp\r\n"
+                                         "rosa\tsgv\tv=rodere\r\n");
     }
-    return true;
+    return writeWordFiles(folder, files);
 }
 
 } // namespace
@@ -88,15 +83,13 @@ private slots:
         QCOMPARE(lines(u"ListBoxV"_s), found);
         // The most common first, the words without a rank after them in the order found.
         order(u"OrdinaV"_s, 1);
-        QCOMPARE(lines(u"ListBoxV"_s),
-                 (QStringList{u"casa (4)"_s, u"roma (4)"_s, u"rosa (4)"_s, u"mora (4)"_s,
-                              u"a (1)"_s, u"amor (4)"_s, u"ara (3)"_s, u"cosa (4)"_s,
-                              u"ramo (4)"_s}));
+        QCOMPARE(lines(u"ListBoxV"_s), (QStringList{u"casa (4)"_s, u"roma (4)"_s, u"rosa (4)"_s,
+                                                    u"mora (4)"_s, u"a (1)"_s, u"amor (4)"_s,
+                                                    u"ara (3)"_s, u"cosa (4)"_s, u"ramo (4)"_s}));
         order(u"OrdinaV"_s, 2);
         QCOMPARE(lines(u"ListBoxV"_s),
-                 (QStringList{u"a (1)"_s, u"ara (3)"_s, u"amor (4)"_s, u"casa (4)"_s,
-                              u"cosa (4)"_s, u"mora (4)"_s, u"ramo (4)"_s, u"roma (4)"_s,
-                              u"rosa (4)"_s}));
+                 (QStringList{u"a (1)"_s, u"ara (3)"_s, u"amor (4)"_s, u"casa (4)"_s, u"cosa (4)"_s,
+                              u"mora (4)"_s, u"ramo (4)"_s, u"roma (4)"_s, u"rosa (4)"_s}));
         order(u"OrdinaV"_s, 0);
         QCOMPARE(lines(u"ListBoxV"_s), found);
         // Reordering ran nothing: the status bar still tells the one run.
@@ -152,7 +145,7 @@ private slots:
         QTest::newRow("anagrams") << u"Anagramma"_s << u"EditAnagramma"_s << u"RicercaA"_s
                                   << u"roma"_s << u"ListBoxA"_s << u"A"_s
                                   << QStringList{u"--- 1 parola:"_s, QString(), u"mora"_s,
-                                                 u"amor"_s, u"ramo"_s, QString(),
+                                                 u"amor"_s,          u"ramo"_s, QString(),
                                                  u"--- 2 parole:"_s};
     }
     void everyListOrders()

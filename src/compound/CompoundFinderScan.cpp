@@ -19,6 +19,25 @@ bool lengthFits(int length, const Bounds &bounds)
 }
 
 /*
+    Runs unit(key) for every key in turn, pumping every so many steps (cost each), and hands on
+    the lines each unit adds to batch after it.
+*/
+template <typename Lines, typename Unit>
+Outcome overKeys(const CompoundIndex &index, KeyMatchVisitor &visitor, Lines &batch, Unit unit,
+                 int cost = 1)
+{
+    Progress progress(visitor);
+    for (std::uint32_t key = 0; key < index.keyCount(); ++key) {
+        if (progress.step(cost))
+            return Outcome::Stopped;
+        unit(key);
+        if (!batch.flush(visitor))
+            return Outcome::Refused;
+    }
+    return Outcome::Completed;
+}
+
+/*
     Sciarade and incatenate: from the masks of the total's beginnings and endings that are keys,
     which the index keeps with the keys themselves. Each cut gives a different line, so
     nothing is gathered.
@@ -186,13 +205,10 @@ Outcome scanCutInStep(const CompoundIndex &index, CompoundScheme scheme, const B
 {
     const KeyTrie &trie = index.forwardWithLinks();
     const bool lucchetto = scheme == CompoundScheme::Lucchetto;
-    Progress progress(visitor);
     Direct batch(visitor, scheme);
     Stack stack;
     KeyPath path(trie);
-    for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
-        if (progress.step())
-            return Outcome::Stopped;
+    return overKeys(index, visitor, batch, [&](std::uint32_t part1) {
         const Codes w = index.key(part1);
         const int length = int(w.size());
         if (part1 + kEndingsAhead < index.keyCount())
@@ -213,10 +229,7 @@ Outcome scanCutInStep(const CompoundIndex &index, CompoundScheme scheme, const B
                 },
                 stack, 1, CompoundIndex::kMaxKeyLength);
         });
-        if (!batch.flush(visitor))
-            return Outcome::Refused;
-    }
-    return Outcome::Completed;
+    });
 }
 
 // Lucchetti riflessi (XZ / Z'Y = XY): for each ending Z of the first part whose reversal begins
@@ -224,13 +237,10 @@ Outcome scanCutInStep(const CompoundIndex &index, CompoundScheme scheme, const B
 Outcome scanRiflesso(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
 {
     const KeyTrie &trie = index.forward();
-    Progress progress(visitor);
     Direct batch(visitor, CompoundScheme::Riflesso);
     Stack stack;
     KeyPath path(trie);
-    for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
-        if (progress.step())
-            return Outcome::Stopped;
+    return overKeys(index, visitor, batch, [&](std::uint32_t part1) {
         const Codes w = index.key(part1);
         const int length = int(w.size());
         path.follow(w);
@@ -248,10 +258,7 @@ Outcome scanRiflesso(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
                 },
                 stack, 1, CompoundIndex::kMaxKeyLength);
         }
-        if (!batch.flush(visitor))
-            return Outcome::Refused;
-    }
-    return Outcome::Completed;
+    });
 }
 
 /*
@@ -262,19 +269,16 @@ Outcome scanRiflesso(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
 Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
 {
     const KeyTrie &trie = index.forwardWithLinks();
-    Progress progress(visitor);
     Direct batch(visitor, CompoundScheme::BiscartoFinale);
     Stack stack;
     KeyPath path(trie);
-    for (std::uint32_t total = 0; total < index.keyCount(); ++total) {
-        if (progress.step())
-            return Outcome::Stopped;
+    return overKeys(index, visitor, batch, [&](std::uint32_t total) {
         const Codes t = index.key(total);
         const int length = int(t.size());
         if (total + kEndingsAhead < index.keyCount())
             trie.prefetchEndings(total + kEndingsAhead);
         if (!lengthFits(length, bounds))
-            continue;
+            return;
         path.follow(t);
         forEachEnding(trie, trie.nodeOfKey(total), [&](std::uint32_t y, int yLength) {
             const int k = length - yLength;
@@ -285,10 +289,7 @@ Outcome scanFinale(const CompoundIndex &index, const Bounds &bounds, KeyMatchVis
                 },
                 stack, bounds.keyMin, bounds.keyMax);
         });
-        if (!batch.flush(visitor))
-            return Outcome::Refused;
-    }
-    return Outcome::Completed;
+    });
 }
 
 /*
@@ -303,15 +304,12 @@ Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
 {
     const KeyTrie &forward = index.forwardWithLinks();
     const KeyTrie &reversed = index.reversedWithLinks();
-    Progress progress(visitor);
     Direct batch(visitor, CompoundScheme::Cerniera);
     Stack stack;
     // The node of part1[j:] on the forward trie and of part1[:j] on the reversed one, or kNone.
     std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> endings;
     std::array<std::uint32_t, CompoundIndex::kMaxKeyLength + 1> beginnings;
-    for (std::uint32_t part1 = 0; part1 < index.keyCount(); ++part1) {
-        if (progress.step())
-            return Outcome::Stopped;
+    return overKeys(index, visitor, batch, [&](std::uint32_t part1) {
         const Codes w = index.key(part1);
         const int length = int(w.size());
         if (part1 + kEndingsAhead < index.keyCount()) {
@@ -319,7 +317,7 @@ Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
             reversed.prefetchEndings(part1 + kEndingsAhead);
         }
         if (length <= bounds.keyMin)
-            continue;
+            return;
         std::fill_n(endings.begin(), length + 1, kNone);
         std::fill_n(beginnings.begin(), length + 1, kNone);
         forEachEnding(forward, forward.nodeOfKey(part1),
@@ -374,26 +372,20 @@ Outcome scanCerniera(const CompoundIndex &index, const Bounds &bounds, KeyMatchV
                     });
             }
         }
-        if (!batch.flush(visitor))
-            return Outcome::Refused;
-    }
-    return Outcome::Completed;
+    });
 }
 
 Outcome scanBiscarto(const CompoundIndex &index, const Bounds &bounds, KeyMatchVisitor &visitor)
 {
-    Progress progress(visitor);
     Batch batch(index, CompoundScheme::Biscarto);
-    for (std::uint32_t total = 0; total < index.keyCount(); ++total) {
-        if (progress.step(100))
-            return Outcome::Stopped;
-        if (index.keyLength(total) < 2 || !lengthFits(index.keyLength(total), bounds))
-            continue;
-        biscartoSplit(index, total, bounds, batch);
-        if (!batch.flush(visitor))
-            return Outcome::Refused;
-    }
-    return Outcome::Completed;
+    return overKeys(
+        index, visitor, batch,
+        [&](std::uint32_t total) {
+            if (index.keyLength(total) < 2 || !lengthFits(index.keyLength(total), bounds))
+                return;
+            biscartoSplit(index, total, bounds, batch);
+        },
+        100);
 }
 
 } // namespace

@@ -14,20 +14,28 @@ namespace {
 constexpr std::uint32_t kNone = KeyTrie::kNone;
 constexpr std::uint32_t kNoKey = CompoundIndex::kNone;
 
+// The keys with a known beginning (a node of the forward trie) or ending (of the reversed one).
 struct Side
 {
     const KeyTrie *trie = nullptr;
     std::uint32_t node = kNone;
+    std::size_t known = 0; // letters of the known piece
+    bool beginning = true;
+
     std::uint32_t count() const
     {
         return node == kNone ? 0 : trie->rangeEnd(node) - trie->rangeBegin(node);
     }
-    template <typename Visit> void keys(Visit visit) const
+    //! Calls visit(key, rest) for each key, rest being the key less its known piece.
+    template <typename Visit> void keys(const CompoundIndex &index, Visit visit) const
     {
         if (node == kNone)
             return;
-        for (std::uint32_t i = trie->rangeBegin(node); i < trie->rangeEnd(node); ++i)
-            visit(trie->order()[i]);
+        for (std::uint32_t i = trie->rangeBegin(node); i < trie->rangeEnd(node); ++i) {
+            const std::uint32_t k = trie->order()[i];
+            const Codes key = index.key(k);
+            visit(k, beginning ? key.subspan(known) : key.first(key.size() - known));
+        }
     }
 };
 
@@ -49,107 +57,74 @@ void splitWithKey(const CompoundIndex &index, CompoundScheme scheme, std::uint32
         std::reverse_copy(codes.begin(), codes.end(), turned.begin());
         return Codes(turned.data(), codes.size());
     };
-    const auto zFits = [&](int z) { return z >= bounds.keyMin && z <= bounds.keyMax; };
+    // The keys of a side whose rest (Z) fits the bounds.
+    const auto fitting = [&](const Side &side, auto visit) {
+        side.keys(index, [&](std::uint32_t key, Codes z) {
+            if (int(z.size()) >= bounds.keyMin && int(z.size()) <= bounds.keyMax)
+                visit(key, z);
+        });
+    };
     for (int k = 1; k < length; ++k) {
         const Codes x = t.first(std::size_t(k));
         const Codes y = t.subspan(std::size_t(k));
-        const int lx = k;
-        const int ly = length - k;
+        const auto lx = std::size_t(k);
+        const auto ly = std::size_t(length - k);
+        // A line when both parts are keys, Z at keyStart in the first.
+        const auto line = [&](std::uint32_t part1, std::uint32_t part2, int keyStart, Codes z) {
+            if (part1 != kNoKey && part2 != kNoKey)
+                batch.add(part1, part2, total, keyStart, int(z.size()));
+        };
         // The words beginning with X or Y, and ending with X or Y.
-        const Side beginX{&forward, walk(forward, KeyTrie::root(), x)};
-        const Side beginY{&forward, walk(forward, KeyTrie::root(), y)};
-        const Side endX{&reversed, walkBackwards(reversed, KeyTrie::root(), x)};
-        const Side endY{&reversed, walkBackwards(reversed, KeyTrie::root(), y)};
+        const Side beginX{&forward, walk(forward, KeyTrie::root(), x), lx, true};
+        const Side beginY{&forward, walk(forward, KeyTrie::root(), y), ly, true};
+        const Side endX{&reversed, walkBackwards(reversed, KeyTrie::root(), x), lx, false};
+        const Side endY{&reversed, walkBackwards(reversed, KeyTrie::root(), y), ly, false};
         switch (scheme) {
         case CompoundScheme::Lucchetto: // XZ / ZY
         case CompoundScheme::Riflesso:  // XZ / Z'Y
         {
             const bool turn = scheme == CompoundScheme::Riflesso;
             if (beginX.count() <= endY.count()) {
-                beginX.keys([&](std::uint32_t part1) {
-                    const Codes z = index.key(part1).subspan(std::size_t(lx));
-                    if (!zFits(int(z.size())))
-                        return;
-                    const std::uint32_t part2 = findJoined(index, {turn ? reversal(z) : z, y});
-                    if (part2 != kNoKey)
-                        batch.add(part1, part2, total, lx, int(z.size()));
+                fitting(beginX, [&](std::uint32_t part1, Codes z) {
+                    line(part1, findJoined(index, {turn ? reversal(z) : z, y}), k, z);
                 });
             } else {
-                endY.keys([&](std::uint32_t part2) {
-                    const Codes w = index.key(part2);
-                    const Codes z = w.first(w.size() - std::size_t(ly));
-                    if (!zFits(int(z.size())))
-                        return;
-                    const std::uint32_t part1 = findJoined(index, {x, turn ? reversal(z) : z});
-                    if (part1 != kNoKey)
-                        batch.add(part1, part2, total, lx, int(z.size()));
+                fitting(endY, [&](std::uint32_t part2, Codes z) {
+                    line(findJoined(index, {x, turn ? reversal(z) : z}), part2, k, z);
                 });
             }
             break;
         }
         case CompoundScheme::Cerniera: // ZX / YZ
             if (endX.count() <= beginY.count()) {
-                endX.keys([&](std::uint32_t part1) {
-                    const Codes w = index.key(part1);
-                    const Codes z = w.first(w.size() - std::size_t(lx));
-                    if (!zFits(int(z.size())))
-                        return;
-                    const std::uint32_t part2 = findJoined(index, {y, z});
-                    if (part2 != kNoKey)
-                        batch.add(part1, part2, total, 0, int(z.size()));
+                fitting(endX, [&](std::uint32_t part1, Codes z) {
+                    line(part1, findJoined(index, {y, z}), 0, z);
                 });
             } else {
-                beginY.keys([&](std::uint32_t part2) {
-                    const Codes z = index.key(part2).subspan(std::size_t(ly));
-                    if (!zFits(int(z.size())))
-                        return;
-                    const std::uint32_t part1 = findJoined(index, {z, x});
-                    if (part1 != kNoKey)
-                        batch.add(part1, part2, total, 0, int(z.size()));
+                fitting(beginY, [&](std::uint32_t part2, Codes z) {
+                    line(findJoined(index, {z, x}), part2, 0, z);
                 });
             }
             break;
         case CompoundScheme::BiscartoIniziale: // ZX / ZY
             if (endX.count() <= endY.count()) {
-                endX.keys([&](std::uint32_t part1) {
-                    const Codes w = index.key(part1);
-                    const Codes z = w.first(w.size() - std::size_t(lx));
-                    if (!zFits(int(z.size())))
-                        return;
-                    const std::uint32_t part2 = findJoined(index, {z, y});
-                    if (part2 != kNoKey)
-                        batch.add(part1, part2, total, 0, int(z.size()));
+                fitting(endX, [&](std::uint32_t part1, Codes z) {
+                    line(part1, findJoined(index, {z, y}), 0, z);
                 });
             } else {
-                endY.keys([&](std::uint32_t part2) {
-                    const Codes w = index.key(part2);
-                    const Codes z = w.first(w.size() - std::size_t(ly));
-                    if (!zFits(int(z.size())))
-                        return;
-                    const std::uint32_t part1 = findJoined(index, {z, x});
-                    if (part1 != kNoKey)
-                        batch.add(part1, part2, total, 0, int(z.size()));
+                fitting(endY, [&](std::uint32_t part2, Codes z) {
+                    line(findJoined(index, {z, x}), part2, 0, z);
                 });
             }
             break;
         case CompoundScheme::BiscartoFinale: // XZ / YZ
             if (beginX.count() <= beginY.count()) {
-                beginX.keys([&](std::uint32_t part1) {
-                    const Codes z = index.key(part1).subspan(std::size_t(lx));
-                    if (!zFits(int(z.size())))
-                        return;
-                    const std::uint32_t part2 = findJoined(index, {y, z});
-                    if (part2 != kNoKey)
-                        batch.add(part1, part2, total, lx, int(z.size()));
+                fitting(beginX, [&](std::uint32_t part1, Codes z) {
+                    line(part1, findJoined(index, {y, z}), k, z);
                 });
             } else {
-                beginY.keys([&](std::uint32_t part2) {
-                    const Codes z = index.key(part2).subspan(std::size_t(ly));
-                    if (!zFits(int(z.size())))
-                        return;
-                    const std::uint32_t part1 = findJoined(index, {x, z});
-                    if (part1 != kNoKey)
-                        batch.add(part1, part2, total, lx, int(z.size()));
+                fitting(beginY, [&](std::uint32_t part2, Codes z) {
+                    line(findJoined(index, {x, z}), part2, k, z);
                 });
             }
             break;
